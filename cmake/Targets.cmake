@@ -1,0 +1,45 @@
+# The two kinds of target that the project is made of.
+
+# The standard headers that nearly every file needs, compiled once and shared by all targets.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/precompiled.cpp" CONTENT "")
+add_library(precompiled OBJECT "${CMAKE_BINARY_DIR}/precompiled.cpp")
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+  <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+target_compile_definitions(precompiled PRIVATE FMT_SHARED)
+
+function(hauntdash_sources out)
+  set(found "")
+  foreach(path IN LISTS ARGN)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+      file(GLOB_RECURSE inside CONFIGURE_DEPENDS "${path}/*.cpp")
+      list(APPEND found ${inside})
+    else()
+      list(APPEND found "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# hauntdash_library(<name> SOURCES <files and folders> [EXCEPT <files and folders>] [PUBLIC <libs>] [PRIVATE <libs>])
+function(hauntdash_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
+  hauntdash_sources(sources ${ARG_SOURCES})
+  hauntdash_sources(excepted ${ARG_EXCEPT})
+  list(REMOVE_ITEM sources ${excepted} "")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# hauntdash_test(<name> SOURCES <files and folders> LINK <libs>)
+function(hauntdash_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  hauntdash_sources(sources ${ARG_SOURCES})
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} fmt::fmt GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
