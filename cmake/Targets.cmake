@@ -5,7 +5,7 @@ file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/precompiled.cpp" CONTENT "")
 add_library(precompiled OBJECT "${CMAKE_BINARY_DIR}/precompiled.cpp")
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-  <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+  <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 target_compile_definitions(precompiled PRIVATE FMT_SHARED)
 
 function(hauntdash_sources out)

@@ -1,6 +1,7 @@
 #include "platform/core/Value.h"
 
 #include <cmath>
+#include <utility>
 
 namespace hd {
 
