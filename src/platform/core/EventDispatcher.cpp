@@ -5,7 +5,7 @@
 namespace hd {
 
 struct EventDispatcher::Listener {
-    Key key;
+    EventKey key;
     Lifetime owner;
     HandlerId id;
     Call call;
@@ -15,7 +15,7 @@ struct EventDispatcher::Listener {
     bool isLive() const { return !spent && owner.isAlive(); }
 };
 
-void EventDispatcher::subscribe(Key key, const Owner& owner, HandlerId id, Call call, bool once) {
+void EventDispatcher::subscribe(EventKey key, const Owner& owner, HandlerId id, Call call, bool once) {
     std::erase_if(listeners_, [](const auto& listener) { return !listener->isLive(); });
     const auto isSame = [&](const auto& listener) {
         return listener->owner == owner.lifetime() && listener->id == id && listener->key == key;
@@ -25,7 +25,7 @@ void EventDispatcher::subscribe(Key key, const Owner& owner, HandlerId id, Call 
     listeners_.push_back(std::make_shared<Listener>(Listener{key, owner.lifetime(), id, std::move(call), once}));
 }
 
-void EventDispatcher::unsubscribe(Key key, const Owner& owner, HandlerId id) {
+void EventDispatcher::unsubscribe(EventKey key, const Owner& owner, HandlerId id) {
     std::erase_if(listeners_, [&](const auto& listener) {
         return listener->owner == owner.lifetime() && listener->key == key && (id == HandlerId{} || listener->id == id);
     });
@@ -35,12 +35,12 @@ void EventDispatcher::removeEventListeners(const Owner* owner) {
     std::erase_if(listeners_, [&](const auto& listener) { return listener->owner == owner->lifetime(); });
 }
 
-bool EventDispatcher::hasListener(Key key) const {
+bool EventDispatcher::hasListener(EventKey key) const {
     return std::ranges::any_of(listeners_,
                                [&](const auto& listener) { return listener->key == key && listener->isLive(); });
 }
 
-void EventDispatcher::deliver(Key key, const void* payload) {
+void EventDispatcher::deliver(EventKey key, const void* payload) {
     std::vector<std::shared_ptr<Listener>> snapshot;
     for (const auto& listener : listeners_)
         if (listener->key == key)

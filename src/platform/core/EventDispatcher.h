@@ -57,10 +57,10 @@ public:
     void dispatchEvent(const Event<>& event) { dispatchEvent(event, NoPayload{}); }
 
 private:
-    struct Key {
+    struct EventKey {
         std::string_view name;
         const void* payloadType;
-        bool operator==(const Key&) const = default;
+        bool operator==(const EventKey&) const = default;
     };
     /// The bytes of a member function pointer; all zero for any other callable.
     using HandlerId = std::array<char, 2 * sizeof(void*)>;
@@ -68,7 +68,7 @@ private:
     struct Listener;
 
     template <typename Payload>
-    static Key keyOf(const Event<Payload>& event) {
+    static EventKey keyOf(const Event<Payload>& event) {
         static char payloadType;
         return {event.name, &payloadType};
     }
@@ -99,10 +99,10 @@ private:
         };
     }
 
-    void subscribe(Key key, const Owner& owner, HandlerId id, Call call, bool once);
-    void unsubscribe(Key key, const Owner& owner, HandlerId id);
-    bool hasListener(Key key) const;
-    void deliver(Key key, const void* payload);
+    void subscribe(EventKey key, const Owner& owner, HandlerId id, Call call, bool once);
+    void unsubscribe(EventKey key, const Owner& owner, HandlerId id);
+    bool hasListener(EventKey key) const;
+    void deliver(EventKey key, const void* payload);
 
     std::vector<std::shared_ptr<Listener>> listeners_;
 };

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hd {
+
+class DisplayObject;
+class Owner;
+class TextureSource;
+
+struct TextureOptions {
+    /// Pixels to a point: a texture's size on the stage is its size in pixels divided by this.
+    double scale = 1;
+    /// Alters the picture each time that it has been decoded, possibly on a worker thread.
+    std::function<void(Bitmap&)> effect;
+};
+
+/// A shared handle to a picture on the GPU, or to a part of one. Copies are cheap, and the memory is freed with the
+/// last of them. Every texture knows how to make its pixels again, so all survive a lost GPU context.
+class Texture {
+public:
+    using Painter = std::function<Bitmap()>;
+
+    /// No picture: false, of size 0, and draws nothing.
+    Texture() = default;
+
+    /// Reads and decodes a WebP or PNG file on a worker. A failure is logged and answered with no picture.
+    static void load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
+                     std::function<void(Texture)> done);
+    /// A file that is decoded when it is first drawn; for small pictures. Throws when the file is no picture.
+    static Texture fromFile(const std::filesystem::path& file, TextureOptions options = {});
+    /// Keeps the bitmap, so that write() can change it.
+    static Texture fromBitmap(Bitmap bitmap, double scale = 1);
+    /// `paint` is called when the texture is first drawn, and after a lost context; it must give this size.
+    static Texture fromPainter(int width, int height, Painter paint, double scale = 1);
+    /// A render target of `size` points that shows `object` as it looks now, placed by its own position and scale.
+    /// The object is not needed afterwards; the textures that it showed stay alive.
+    static Texture fromObject(DisplayObject& object, Size size, double scale = 1);
+
+    explicit operator bool() const { return source_ != nullptr; }
+    bool operator==(const Texture&) const = default;
+
+    /// In points, with the margins that an atlas has trimmed away.
+    Size size() const { return frame_ * (1 / scale_); }
+    double width() const { return size().width; }
+    double height() const { return size().height; }
+    double scale() const { return scale_; }
+
+    /// The part that lies in `area`, given in points.
+    Texture subTexture(const Rect& area) const;
+    /// The part that lies in `pixels`, shown at `offset` within a transparent frame; all in pixels.
+    Texture trimmedRegion(const Rect& pixels, Point offset, Size frame) const;
+    /// The same pixels at another number of pixels to a point.
+    Texture withScale(double scale) const;
+
+    /// Replaces pixels of a texture made by fromBitmap(), for every handle to it.
+    void write(const Bitmap& patch, int x, int y) const;
+
+private:
+    friend class RenderBatch;
+
+    Texture(std::shared_ptr<TextureSource> source, double scale);
+
+    std::shared_ptr<TextureSource> source_;
+    Rect region_;  ///< within the source, in pixels
+    Point offset_; ///< of the region within the frame, in pixels
+    Size frame_;   ///< in pixels
+    double scale_ = 1;
+};
+
+} // namespace hd
