@@ -110,6 +110,12 @@ def rotated(curve, degrees, about=(0, 0)):
     return [(ax + (x - ax) * cos - (y - ay) * sin, ay + (x - ax) * sin + (y - ay) * cos) for x, y in curve]
 
 
+def clockwise(curve):
+    """The closed curve running clockwise, whichever way it was drawn."""
+    area = sum(ax * by - bx * ay for (ax, ay), (bx, by) in zip(curve, curve[1:] + curve[:1]))
+    return curve if area >= 0 else curve[::-1]
+
+
 def bounds(curve):
     """The left, top, right and bottom of a curve."""
     xs, ys = zip(*curve)

@@ -2,7 +2,7 @@
 
 import math
 
-from .curves import arc, lerp
+from .curves import arc, clockwise, lerp
 
 SHADOW_SIDE = (0.55, 0.83)  # the light comes from the upper left, so outlines are heaviest at the lower right
 
@@ -23,8 +23,7 @@ def ink_stroke(curve, width, start=0.3, end=0.3):
 
 def ink_loop(curve, width, swell=0.35):
     """The shape of a brush line round a closed curve, heavier on the shadow side by the share `swell`."""
-    if _area(curve) < 0:
-        curve = curve[::-1]
+    curve = clockwise(curve)
     normals = _normals(curve, closed=True)
     travelled = _distances(curve)
     waves = max(1, round(travelled[-1] / (26 * width)))
@@ -43,10 +42,6 @@ def _distances(curve):
     for start, end in zip(curve, curve[1:]):
         distances.append(distances[-1] + math.dist(start, end))
     return distances
-
-
-def _area(curve):
-    return sum(ax * by - bx * ay for (ax, ay), (bx, by) in zip(curve, curve[1:] + curve[:1])) / 2
 
 
 def _normals(curve, closed):

@@ -4,7 +4,7 @@ import sys
 from contextlib import contextmanager
 from pathlib import Path
 
-from .curves import bounds, moved, path_data
+from .curves import bounds, clockwise, moved, path_data
 from .ink import ink_loop, ink_stroke
 from .palette import INK, darker, lighter
 
@@ -64,8 +64,16 @@ class Picture:
 
     def clip(self, *curves):
         """Keeps what is painted inside the `with` within the closed curves."""
-        paths = "".join(f'<path d="{path_data(curve)}"/>' for curve in curves)
+        # Curves that run opposite ways would cancel each other where they overlap.
+        paths = "".join(f'<path d="{path_data(clockwise(curve))}"/>' for curve in curves)
         return self.group(clip_path=self.define("clipPath", paths))
+
+    def mask(self, paint_stencil):
+        """A value for `mask=`: shows a group wherever the call `paint_stencil()` paints this picture white."""
+        body, self._body = self._body, []
+        paint_stencil()
+        stencil, self._body = "".join(self._body), body
+        return self.define("mask", stencil, maskUnits="userSpaceOnUse", x=0, y=0, width=self.width, height=self.height)
 
     def fill(self, curve, paint, opacity=None, **attributes):
         """Fills a closed curve."""
