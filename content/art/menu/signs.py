@@ -30,7 +30,7 @@ def arrow():
     outline = shape(corner(-78, 0), (-46, -24), corner(-12, -52), corner(-18, -19), (24, -20), corner(72, -38),
                     corner(60, -12), corner(80, 4), (28, 20), corner(-18, 19), corner(-12, 52), (-46, 24))
     outline = scaled(rotated(outline, -32), 0.92)
-    with centred("arrow", 170) as picture:
+    with centred("arrow", 96, scale=96 / 170) as picture:
         picture.fill(outline, LAMPLIGHT, 0.7, filter=picture.blur(6), stroke=LAMPLIGHT, stroke_width=10)
         picture.fill(outline, picture.linear(EMBER, LAMPLIGHT, lighter(LAMPLIGHT), start=(1, 0), end=(0, 1)))
         picture.crescent(outline, -6, -7, "#C2562B", 0.6)
