@@ -140,8 +140,8 @@ def speaker(picture):
 
 def notes(picture):
     """Two beamed quavers."""
-    emblem(picture, ellipse(-26, 29, 16, 12.5, -20), ellipse(20, 20, 16, 12.5, -20), bar((-15, 26), (-17, -29), width=9),
-           bar((31, 17), (28, -38), width=9),
+    emblem(picture, ellipse(-26, 29, 16, 12.5, -20), ellipse(20, 20, 16, 12.5, -20),
+           bar((-15, 26), (-17, -29), width=9), bar((31, 17), (28, -38), width=9),
            shape(corner(-21, -33), (6, -36), corner(32, -44), corner(33, -25), (6, -18), corner(-20, -14)))
 
 

@@ -10,9 +10,9 @@ GLOVE = "#FFEFC9"
 def hand():
     """A butler's glove whose fingertip is the picture's top left corner."""
     picture = Picture("hand_big", 280, 300)
-    glove = shape((0, 0), (20, 16), corner(23, 104), (42, 92), corner(61, 110), (80, 104), corner(95, 126), (112, 126),
-                  (122, 156), (114, 208), corner(92, 250), corner(8, 250), (-22, 218), (-56, 176), (-66, 146),
-                  (-46, 142), corner(-21, 166), (-22, 90), (-20, 16))
+    glove = shape((0, 0), (21, 16), corner(24, 104), (34, 93), (52, 94), corner(61, 110), (72, 104), (88, 109),
+                  corner(94, 126), (107, 124), (120, 138), (121, 170), (113, 210), corner(92, 250), corner(8, 250),
+                  (-24, 218), (-54, 182), (-66, 154), (-50, 143), corner(-22, 166), (-23, 90), (-21, 16))
     with picture.group(transform="translate(17 15) rotate(-30) scale(0.92)"):
         picture.form(glove, GLOVE, 9, 13)
         for crease in (((23, 102), (24, 122), (22, 142)), ((61, 108), (61, 128), (58, 146)),
@@ -59,7 +59,7 @@ def knockout():
 
 def friends_icon():
     """Three friends, for the wide button of the social network."""
-    with centred("fb_icon", 89, 60) as picture:
+    with centred("fb_icon", 89, 60, 0.94) as picture:
         for x, size, colour in ((-21, 0.8, LAMPLIGHT), (31, 0.8, LAMPLIGHT), (5, 1, CREAM)):
             for part in (shape(corner(-17, 0), (-12, -18), (0, -23), (12, -18), corner(17, 0)), ellipse(0, -37, 13)):
                 picture.form(moved(scaled(part, size), x - 2, 26), colour, 3.5, 3)
@@ -87,7 +87,7 @@ def particles():
     """Both are white, to be tinted by their effects."""
     with centred("particle_button_click", 64) as picture:
         picture.glow(0, 0, 26, 26, WHITE, 0.8)
-        picture.fill(star(0, 0, 31, waist=0.24), WHITE)
+        picture.fill(star(0, 0, 31, waist=0.32), WHITE)
     with centred("particle_achievement", 80) as picture:
         picture.glow(0, 0, 39, 39, WHITE, 0.6)
         picture.fill(star(0, 0, 30, 5, 0.5), WHITE)

@@ -5,9 +5,10 @@ from sketch.medallion import BRASS, BRASS_DARK, BRASS_LIGHT, rivet, rounded_box
 from sketch.palette import INK, LAMPLIGHT, darker, lighter, mix
 
 BUTTON_HEIGHT = 72
-PURPLE = "#4A2790"
+PURPLE = "#3E1C84"  # dark enough for the gray text of a chosen list row
 GREEN = "#1C8450"
 BLUE = "#1F6494"
+GLEAM = "#D9D0FF"
 
 
 def panel():
@@ -62,9 +63,9 @@ def button(name, width, enamel, pressed):
     picture.fill(plaque(width, top + 3, BUTTON_HEIGHT, 3), darker(BRASS_DARK, 0.25))
     picture.fill(plaque(width, top, bottom, 2.5), picture.linear(BRASS_LIGHT, LAMPLIGHT, BRASS, "#C47A30"))
     picture.fill(plaque(width, top - 1, bottom, 7), INK)
-    shine = darker(enamel, 0.4) if pressed else mix(lighter(enamel, 0.3), enamel, 0.15)
+    shine = darker(enamel, 0.4) if pressed else mix(enamel, GLEAM, 0.42)
     picture.fill(plaque(width, top - 1.5, bottom, 9),
-                 picture.linear((0, shine), (0.22, enamel), (0.8, darker(enamel, 0.28)), (1, darker(enamel, 0.05))))
+                 picture.linear((0, shine), (0.26, enamel), (0.7, darker(enamel, 0.3)), (1, lighter(enamel, 0.06))))
     for x in (20, width - 20):
         with picture.group(transform=f"translate({x} {(top + bottom) / 2}) scale(1 0.58)"):
             rivet(picture, 0, 0, 4.5)

@@ -3,7 +3,7 @@
 from sketch import Picture, arc, corner, ellipse, ink_stroke, line, mirrored, shape
 from sketch.medallion import (BRASS, BRASS_DARK, PLUM, PUMPKIN, arrow_head, bar, brass, centred, emblem, medallion,
                               twinkle)
-from sketch.palette import CREAM, PARCHMENT, SPIRIT, darker
+from sketch.palette import CREAM, PARCHMENT, SPIRIT
 
 BUTTON_SIZE = 160
 PAUSE_SIZE = 124
@@ -26,7 +26,7 @@ def buttons():
     with medallion("pauseBtn", PLUM, PAUSE_SIZE) as picture:
         emblem(picture, *(bar((x, -25), (x * 1.08, 0), (x, 25), width=22) for x in (-18, 18)))
     with medallion("resumeBtn", PUMPKIN, BUTTON_SIZE) as picture:
-        emblem(picture, shape((-22, -36), (-10, -36), (38, -6), (38, 6), (-10, 36), (-22, 36), (-26, 0)))
+        emblem(picture, shape(corner(-22, -37), (12, -21), corner(41, 0), (12, 21), corner(-22, 37), (-25, 0)))
     hook = (ink_stroke(line((-14, 34), (14, 35), (34, 14), (22, -11), (-16, -15)), 19, 0.5, 1),
             arrow_head(-16, -15, 180, 28))
     with medallion("undoBtn", PLUM, BUTTON_SIZE) as picture:
@@ -37,7 +37,7 @@ def buttons():
 
 def footprint():
     """The glowing print of a small monster's foot, toes up."""
-    sole = shape((-4, -26), (24, -22), (32, 2), (22, 32), (19, 56), (0, 65), (-17, 54), (-12, 28), (-28, 4), (-26, -18))
+    sole = shape((-4, -28), (24, -20), (33, 4), (28, 32), (21, 57), (2, 65), (-14, 53), (-7, 26), (-25, 5), (-28, -17))
     toes = [ellipse(-24, -47, 12, 15, -14), ellipse(1, -53, 9.5, 12), ellipse(21, -46, 8, 10, 16),
             ellipse(35, -32, 6.5, 8, 30)]
     with centred("backFoot", 100, 150) as picture:
@@ -46,7 +46,7 @@ def footprint():
                 picture.outline(part, 9, SPIRIT, 0.8)
         for part in (*toes, sole):
             picture.form(part, "#B4FFD6", 4.5, 6 if part is sole else 3)
-        picture.stroke(arc(2, -2, 18, 14, 30, 140), 3, darker(SPIRIT, 0.45), 0.6)
+        picture.stroke(arc(-2, -4, 17, 15, 190, 280), 5, CREAM)
 
 
 def name_plate():
@@ -65,7 +65,7 @@ def name_plate():
 
 def points_plate():
     """An ivory tablet for a black count; it is pale because the game tints it after a grab."""
-    with centred("avatar_points", 120, 64) as picture:
+    with centred("avatar_points", 120, 64, 0.97) as picture:
         edge = shape((0, -29), (42, -26), (57, 0), (42, 26), (0, 29), (-42, 26), (-57, 0), (-42, -26))
         picture.fill(edge, brass(picture))
         ivory = shape((0, -24), (39, -21), (50, 0), (39, 21), (0, 24), (-39, 21), (-50, 0), (-39, -21))

@@ -60,7 +60,7 @@ def half_ring(name, first):
 
 def whirl():
     """A vortex with a dark heart for the yellow bonus count; it turns, so its light has no side."""
-    with centred("bonusTimer", 296) as picture:
+    with centred("bonusTimer", 296, scale=0.99) as picture:
         disc = ellipse(0, 0, 144)
         picture.fill(disc, picture.radial((0.4, NIGHT_DEEP), (0.75, darker(PLUM, 0.5)), (1, PLUM)))
         arm = [polar(62 + 76 * (step / 40) ** 0.8, step * 3.4) for step in range(41)]
