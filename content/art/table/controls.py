@@ -1,6 +1,6 @@
 """The table's buttons, the seats' plates and the countdown's footprint."""
 
-from sketch import Picture, arc, corner, ellipse, ink_stroke, line, mirrored, shape
+from sketch import Picture, arc, corner, ellipse, ink_stroke, line, mirrored, scaled, shape
 from sketch.medallion import (BRASS, BRASS_DARK, PLUM, PUMPKIN, arrow_head, bar, brass, centred, emblem, medallion,
                               twinkle)
 from sketch.palette import CREAM, PARCHMENT, SPIRIT
@@ -66,9 +66,9 @@ def name_plate():
 def points_plate():
     """An ivory tablet for a black count; it is pale because the game tints it after a grab."""
     with centred("avatar_points", 120, 64, 0.97) as picture:
-        edge = shape((0, -29), (42, -26), (57, 0), (42, 26), (0, 29), (-42, 26), (-57, 0), (-42, -26))
+        edge = shape((0, -30), (44, -22), (57, 0), (44, 22), (0, 30), (-44, 22), (-57, 0), (-44, -22))
         picture.fill(edge, brass(picture))
-        ivory = shape((0, -24), (39, -21), (50, 0), (39, 21), (0, 24), (-39, 21), (-50, 0), (-39, -21))
+        ivory = scaled(edge, 0.9, 0.82)
         picture.fill(ivory, picture.linear("#FFFFFF", CREAM, "#F8E7BD"))
         picture.outline(ivory, 1.5, BRASS_DARK)
         picture.outline(edge, 3.6)
