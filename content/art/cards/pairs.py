@@ -34,35 +34,35 @@ class Actor:
 
 # Each scene names the figure behind, then the one in front.
 SCENES = (
-    # The ghost slips out of the bottle.
-    (Actor(ghost, 150, 226, -4, -0.7, dict(ARMS_UP, mouth=1, look_y=0.5)),
-     Actor(bottle, 142, 404, -9, 0.72, dict(STARTLED, look_x=0.3, look_y=-1, flourish=0.8))),
+    # The ghost pounces on the bottle.
+    (Actor(ghost, 146, 226, 5, -0.68, dict(ARMS_UP, mouth=1, look_y=0.5)),
+     Actor(bottle, 156, 398, -17, 0.7, dict(STARTLED, look_x=0.5, look_y=-1))),
     # The ghost says boo to the chair.
-    (Actor(ghost, 122, 224, 8, 0.69, dict(ARMS_UP, mouth=1.3, smile=0.3, brows=-0.8, look_y=1)),
-     Actor(chair, 150, 400, 7, 0.71, dict(STARTLED, look_x=-0.7, look_y=-1, left_limb=0.5))),
+    (Actor(ghost, 112, 218, 12, 0.67, dict(ARMS_UP, mouth=1.3, smile=0.3, brows=-0.8, look_y=1)),
+     Actor(chair, 146, 400, 7, 0.71, dict(STARTLED, look_x=-0.7, look_y=-1, left_limb=0.5))),
     # The book has sent itself to sleep, which the ghost finds very funny.
-    (Actor(ghost, 150, 226, -5, -0.7, dict(LAUGHING, left_limb=0.8, right_limb=-0.4)),
+    (Actor(ghost, 166, 220, -9, -0.68, dict(LAUGHING, left_limb=0.8, right_limb=-0.4)),
      Actor(book, 128, 404, -5, 0.7, dict(lids=1, mouth=0.3, smile=0, lean=10))),
     # The mouse waves to the ghost.
-    (Actor(ghost, 140, 220, 5, 0.69, dict(left_limb=1, look_y=1, mouth=0.9)),
-     Actor(mouse, 130, 402, -3, 0.74, dict(look_x=0.3, look_y=-1, left_limb=1, mouth=1))),
-    # The bottle and the chair go dancing.
-    (Actor(chair, 146, 250, 9, 0.77, dict(look_x=-0.7, look_y=0.9, mouth=0.8, right_limb=0.8)),
-     Actor(bottle, 122, 404, -9, 0.78, dict(LAUGHING, lean=-8))),
-    # The bottle balances on the book.
+    (Actor(ghost, 166, 214, -8, -0.67, dict(left_limb=1, look_y=1, mouth=0.9)),
+     Actor(mouse, 126, 402, -3, 0.73, dict(look_x=0.3, look_y=-1, left_limb=1, mouth=1))),
+    # The bottle balances the chair on its cork.
+    (Actor(chair, 132, 230, 10, 0.7, dict(look_x=-0.5, look_y=0.9, mouth=0.8, left_limb=1, flourish=1)),
+     Actor(bottle, 142, 402, -5, 0.71, dict(LAUGHING, lean=14))),
+    # The bottle dances on the book.
     (Actor(book, 140, 404, 0, 0.73, dict(look_y=-1, look_x=0, smile=0, brows=1, stretch=0.94)),
      Actor(bottle, 130, 228, 9, 0.71, dict(LAUGHING, lean=10))),
-    # The mouse gives the bottle a fright.
-    (Actor(bottle, 150, 276, 9, 0.86, dict(STARTLED, look_x=-0.7, look_y=1)),
-     Actor(mouse, 118, 403, -3, 0.7, dict(ARMS_UP, **LAUGHING))),
+    # The mouse makes the bottle jump.
+    (Actor(bottle, 160, 228, 8, 0.71, dict(STARTLED, look_x=-0.7, look_y=1)),
+     Actor(mouse, 116, 404, -4, 0.68, dict(ARMS_UP, **LAUGHING))),
     # The book reads aloud, and the chair has heard it all before.
-    (Actor(chair, 130, 246, -8, 0.76, dict(lids=0.5, look_x=0.8, look_y=0.8, brows=-0.6, left_limb=0.4)),
-     Actor(book, 150, 404, 4, 0.66, dict(mouth=0.9, look_x=-0.6, look_y=-0.8, flourish=0.2))),
+    (Actor(chair, 138, 234, -8, 0.71, dict(lids=0.5, look_x=0.8, look_y=0.8, brows=-0.6, left_limb=0.4)),
+     Actor(book, 146, 404, 4, 0.65, dict(mouth=0.9, look_x=-0.6, look_y=-0.8, flourish=0.2))),
     # The mouse does a turn on top of the chair.
     (Actor(chair, 139, 402, 0, 0.74, dict(lids=0, look_x=0, look_y=-1, brows=-0.7, stretch=0.95)),
      Actor(mouse, 132, 213, 4, 0.66, dict(ARMS_UP, **LAUGHING))),
     # The mouse peeks from behind the book.
-    (Actor(mouse, 140, 246, -7, 0.78, dict(look_x=0.3, look_y=0.9, left_limb=1)),
+    (Actor(mouse, 142, 236, -7, 0.75, dict(look_x=0.3, look_y=0.9, left_limb=1)),
      Actor(book, 136, 404, 3, 0.7, dict(look_x=-0.2, look_y=-1, brows=1, mouth=0.4, smile=0.2))),
 )
 

@@ -11,10 +11,13 @@ def vampire(drawing):
     """A young count, rather pleased with himself."""
     skin, hair, cape = Material("#F6EAFF", "#DFCBF2", "#B199D6"), Material.of("#403566"), Material.of("#B0336B")
     pose = Pose(lids=0.26, look_x=0.4, mouth=0.5)
-    medallion(drawing, "#6C4AA0")
+    medallion(drawing, "#3F8F8C")
     for _ in sides(drawing):
-        drawing.solid(cape, shape(corner(10, 96), (70, 74), (104, 36), corner(142, 8), (100, 0), corner(40, 10)))
+        drawing.solid(cape, shape(corner(10, 96), (70, 74), (104, 36), corner(138, 6), (100, 2), corner(40, 10)))
     shoulders(drawing, hair)
+    drawing.solid(Material.of(palette.CREAM), shape(corner(-34, 62), corner(34, 62), corner(0, 116)), ink=3, depth=4)
+    for _ in sides(drawing):
+        drawing.solid(cape, shape(corner(0, 94), corner(27, 82), corner(27, 106)), ink=3.5, depth=3)
     for _ in sides(drawing):
         drawing.solid(skin, shape(corner(66, -24), (92, -36), corner(114, -52), (104, -8), corner(68, 18)), depth=5)
         drawing.crease(line((80, 0), (92, -14), (100, -32)), 6)
@@ -25,7 +28,7 @@ def vampire(drawing):
     drawing.gleam(line((-68, -84), (-48, -106), (-16, -117)), 8, 0.4)
     for side in (-1, 1):
         drawing.blush(side * 52, 22, 14, 0.6)
-        eye(drawing, side * 31, -12, 20, 22, pose, Material.of("#B99BE0"), iris="#C2407E", pupil=0.5)
+        eye(drawing, side * 31, -12, 20, 22, pose, Material.of("#B99BE0"), iris="#C2407E", pupil=0.56)
         brow(drawing, side * 34, -44, side, Pose(brows=0.1 + 0.7 * side), 30, 7)
     drawing.ink(line((-6, 15), (1, 19), (8, 14)), 4.5)
     mouth(drawing, 0, 33, 66, 34, pose)
@@ -37,7 +40,7 @@ def witch(drawing):
     """A freckled apprentice under a hat she will grow into."""
     skin, hair, felt = Material.of("#F7C9A0"), Material.of("#E8792E"), Material.of("#6B45A8")
     pose = Pose(look_x=-0.3, mouth=0.55, brows=0.4)
-    medallion(drawing, "#2F7F86")
+    medallion(drawing, "#4F8FA8")
     shoulders(drawing, felt)
     for _ in sides(drawing):
         curls = ((70, -14, 28), (88, 20, 24), (82, 54, 22), (104, 66, 13))
@@ -48,7 +51,7 @@ def witch(drawing):
     drawing.solid(skin, head)
     for side in (-1, 1):
         drawing.blush(side * 47, 34, 16)
-        eye(drawing, side * 29, 4, 18, 21, pose, skin, iris="#2F9A94", pupil=0.52)
+        eye(drawing, side * 29, 4, 18, 21, pose, skin, iris="#2F9A94", pupil=0.6)
         drawing.ink(line((side * 46, -6), (side * 53, -8), (side * 58, -14)), 5, 1, 0.3)
         for x, y in ((40, 33), (50, 30), (48, 39)):
             drawing.shade(ellipse(side * x, y, 2), 0.6, colour=palette.WOOD)
@@ -74,10 +77,10 @@ def _witch_hat(drawing, felt):
 def cat(drawing):
     """The castle's cat, who knows more than she lets on."""
     fur, muzzle = Material("#6E62A0", "#4C4278", "#322A58"), Material.of("#A99CD0")
-    pose = Pose(lids=0.12, look_x=0.2)
-    medallion(drawing, "#D9953F")
+    pose = Pose(look_x=0.2)
+    medallion(drawing, "#C9689A")
     shoulders(drawing, fur)
-    drawing.solid(Material.of("#D9568E"), ink_stroke(line((-54, 66), (0, 84), (54, 66)), 16, 1, 1), ink=4, depth=4)
+    drawing.solid(Material.of("#3FB3AE"), ink_stroke(line((-54, 66), (0, 84), (54, 66)), 16, 1, 1), ink=4, depth=4)
     for _ in sides(drawing):
         drawing.solid(fur, shape(corner(20, -76), (56, -116), corner(98, -140), (102, -88), corner(84, -30)))
         drawing.solid(Material.of("#E58FB0"), shape(corner(46, -76), corner(86, -118), (88, -86), corner(78, -52)),
@@ -88,7 +91,7 @@ def cat(drawing):
     for x, tip in ((-19, -60), (0, -50), (19, -60)):
         drawing.shade(ink_stroke(line((x, -86), (x * 0.8, tip)), 8, 1.3, 0.1), 0.4)
     for side in (-1, 1):
-        eye(drawing, side * 41, -15, 25, 26, pose, fur, iris="#FFC23E", pupil=0.55, slant=-side * 0.14)
+        eye(drawing, side * 41, -15, 25, 26, pose, fur, iris="#FFC23E", pupil=0.66)
     mouth(drawing, 0, 38, 34, 18, Pose(mouth=0.8))
     drawing.solid(muzzle, ellipse(-15, 30, 19, 13), ellipse(15, 30, 19, 13), ink=3.5, depth=3)
     drawing.ink(line((0, 20), (0, 38)), 3.5, 1, 1)
@@ -104,7 +107,7 @@ def dragon(drawing):
     scales, snout = Material.of("#2FB3AE"), Material.of("#8FDCC6")
     horn, frill = Material.of(palette.PARCHMENT), Material.of("#F0877A")
     pose = Pose(look_x=0.3, look_y=-0.2, mouth=0.6, brows=0.6)
-    medallion(drawing, "#A8466E")
+    medallion(drawing, "#6C4AA0")
     shoulders(drawing, scales)
     drawing.solid(frill, shape(corner(-20, -92), (-12, -116), corner(8, -136), (12, -112), corner(22, -92)), depth=5)
     for _ in sides(drawing):
@@ -117,7 +120,7 @@ def dragon(drawing):
     for x, y, radius in ((0, -78, 8), (-18, -84, 5), (17, -84, 5), (0, -62, 4)):
         drawing.shade(ellipse(x, y, radius, radius * 0.75), 0.25)
     for side in (-1, 1):
-        eye(drawing, side * 33, -30, 21, 25, pose, scales, iris=palette.EMBER, pupil=0.54)
+        eye(drawing, side * 33, -30, 21, 25, pose, scales, iris=palette.EMBER, pupil=0.6)
         brow(drawing, side * 38, -65, side, pose, 24, 6)
     drawing.solid(snout, shape((0, -2), (34, -6), (70, 12), (72, 52), (0, 80), (-72, 52), (-70, 12), (-34, -6)), ink=5)
     for side in (-1, 1):

@@ -10,7 +10,7 @@ from sketch import corner, ellipse, ink_stroke, line, palette, shape
 
 def mummy(drawing):
     """The naive one: a baby mummy, wide-eyed and coming undone."""
-    linen, skin = Material("#FFF8E2", "#F0DFB6", "#C7A987"), Material.of("#9C7C8E")
+    linen, skin = Material("#FFF8E2", "#F0DFB6", "#C7A987"), Material.of("#6E557E")
     pose = Pose(look_x=0.15, look_y=-0.45, brows=1, mouth=0.5, smile=0.6)
     medallion(drawing, "#4F8FA8")
     with drawing.within(shoulders(drawing, linen)):
@@ -101,10 +101,10 @@ def bat(drawing):
     fur, membrane = Material.of("#9A55B8"), Material.of("#F08FB8")
     medallion(drawing, "#B9B04A")
     for _ in sides(drawing):
-        drawing.solid(Material.of("#5E3585"), shape(corner(40, 60), (84, 14), corner(124, -8), (142, 30),
-                                                    corner(142, 74), (124, 62), corner(108, 92), (90, 80),
-                                                    corner(64, 104)), depth=6)
-        for tip in ((108, 88), (70, 96)):
+        drawing.solid(Material.of("#5E3585"), shape(corner(40, 60), (84, 14), corner(124, -8), (139, 30),
+                                                    corner(139, 74), (124, 62), corner(108, 92), (90, 80),
+                                                    corner(62, 92)), depth=6)
+        for tip in ((108, 88), (70, 86)):
             drawing.crease(line((122, 0), tip), 4, 0.5)
     shoulders(drawing, fur)
     with drawing.at(0, 0, 7):

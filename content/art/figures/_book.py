@@ -11,16 +11,16 @@ SHADOW_WIDTH = 158
 LEATHER = Material("#6C9CE0", palette.BLUE, "#2F4B92")
 SPINE = Material("#5583CC", "#3A63A9", "#283E80", 0.1)
 BACK_COVER = Material("#3A63A9", "#34579C", "#283E80", 0.14)
-PAGES = Material("#FFF8E2", "#F3E2B8", "#CDB088")
+PAGES = Material("#FBE9BC", "#EBD196", "#B98F5C")
 BRASS = Material("#FFE9A6", "#F2BC55", "#B9803A", 0.16)
 RIBBON = Material.of("#8FB8F5", 0.1)
 LID = Material.of("#6C9CE0", 0.1)
 
 REST = Pose(look_x=-0.35, look_y=-0.1, brows=0.4, lean=-4)
-_DOZE = REST.but(lids=1, stretch=0.88, lean=24, mouth=0.3, smile=0, brows=0.6)
-_START = REST.but(lids=0, stretch=1.06, lift=12, lean=-10, mouth=1, smile=0.2, brows=1.2, look_x=0, flourish=1)
+_DOZE = REST.but(lids=1, stretch=0.88, lean=18, mouth=0.3, smile=0, brows=0.6)
+_START = REST.but(lids=0, stretch=1.02, lift=8, lean=-10, mouth=1, smile=0.2, brows=1.2, look_x=0, flourish=1)
 IDLE = {0: REST, 3: REST.but(lids=0.65, mouth=0.9, smile=0.1, stretch=1.04, brows=0.8), 6: _DOZE,
-        8: _DOZE.but(lean=30, stretch=0.84), 10: _START, 12: _START.but(tilt=-4, stretch=1.02, flourish=0.8),
+        8: _DOZE.but(lean=24, stretch=0.85), 10: _START, 12: _START.but(tilt=-4, stretch=1.02, flourish=0.8),
         14: REST.but(stretch=0.88, lids=0, look_x=-1, smile=0.3), 16: REST.but(stretch=1.03, lids=0, look_x=1),
         18: REST.but(lids=1, stretch=0.99), 20: REST}
 
@@ -42,6 +42,7 @@ def _page_block(drawing, pose):
                   corner(reach - 4, -33), corner(70, -12), corner(-80, -20))
     drawing.solid(BACK_COVER, back, ink=7, depth=5)
     drawing.solid(PAGES, block, ink=4, depth=6)
+    drawing.shine(block, 0.42)
     for share in (0.36, 0.68):
         x, y = lerp(76, reach - 4, share), lerp(-230, -255, share)
         leaf = line((-76, y + 6), (0, y + 2), corner(x, y), (x - 4, -150), (x, lerp(-14, -33, share)))

@@ -17,7 +17,7 @@ BUBBLE = Material("#E4FFB8", "#9BE35F", "#56B23A")
 
 REST = Pose(lids=0.2, mouth=0.4, look_x=0.4, look_y=0.2, brows=0.5, lean=7)
 _HOLD = REST.but(stretch=0.8, lids=1, mouth=0, smile=0.1, brows=-1, lean=0)
-_HIC = REST.but(stretch=1.04, lids=0, mouth=1, smile=0.1, brows=1, look_x=0.6, look_y=-1, lean=-22, flourish=0.35)
+_HIC = REST.but(stretch=0.98, lids=0, mouth=1, smile=0.1, brows=1, look_x=0.6, look_y=-1, lean=-22, flourish=0.35)
 IDLE = {0: REST, 2: REST.but(lids=0, mouth=0, smile=0.2, look_x=0, stretch=1.02), 4: _HOLD.but(lean=9),
         5: _HOLD.but(lean=-8, stretch=0.77), 6: _HOLD.but(lean=6, stretch=0.75), 8: _HIC,
         11: _HIC.but(stretch=0.93, lean=-8, flourish=1, look_x=1), 13: _HIC.but(stretch=0.97, lean=4, flourish=0.6),
@@ -46,7 +46,7 @@ def draw(drawing, pose):
 
 def _cork(drawing, pose):
     pop = pose.flourish
-    with drawing.at(84 * pop ** 1.5, -260 - 22 * math.sin(min(1.0, 2 * pop) * math.pi / 2), 5 + 115 * pop):
+    with drawing.at(84 * pop ** 1.5, -260 - 14 * math.sin(min(1.0, 2 * pop) * math.pi / 2), 5 + 115 * pop):
         cork = shape(corner(-18, 22), corner(-26, -15), (0, -21), corner(26, -15), corner(18, 22))
         drawing.solid(CORK, cork, ink=6, depth=8)
         drawing.crease(line((-24, -13), (0, -8), (24, -13)), 3.5)
@@ -67,7 +67,7 @@ def _potion(drawing, pose):
 
 def _face(drawing, pose):
     for side in (-1, 1):
-        drawing.blush(side * 53, 28, 15, 0.6, "#FFB98A")
+        drawing.blush(side * 53, 28, 15, 0.75, "#FFB07A")
         eye(drawing, side * 28, -4, 20, 23, pose, LID, slant=side * 0.14)
         if pose.joy < 0.5 and pose.lids < 0.8:
             for x, y in ((47, -15), (42, -23)):

@@ -19,7 +19,7 @@ def eye(drawing, x, y, rx, ry, pose, lid, iris=None, pupil=0.6, slant=0.0):
         drawing.feature(moved(white, 0, ry * 0.2), palette.WHITE)
         px, py = x + pose.look_x * rx * 0.4, y + ry * (0.06 + pose.look_y * 0.36)
         if iris:
-            drawing.feature(ellipse(px, py, rx * (pupil + 0.17), ry * (pupil + 0.14)), iris)
+            drawing.feature(ellipse(px, py, rx * (pupil + 0.19), ry * (pupil + 0.16)), iris)
         drawing.feature(ellipse(px, py, rx * pupil, ry * pupil * 0.96))
         _glints(drawing, px, py, rx * pupil, ry * pupil)
     if pose.lids > 0.08:

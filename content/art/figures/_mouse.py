@@ -3,7 +3,7 @@
 from figures._drawing import Material
 from figures._features import brow, eye, open_mouth
 from figures._pose import Pose
-from sketch import corner, ellipse, ink_stroke, line, palette, shape
+from sketch import corner, ellipse, ink_stroke, lerp, line, palette, shape
 
 NAME = "mouse"
 AURA = "#C4C4CC"
@@ -18,7 +18,7 @@ REST = Pose(look_x=-0.4, mouth=0.45, brows=0.5)
 _SNIFF = REST.but(lids=1, mouth=0, lean=-16, stretch=1.03, brows=1)
 _HOP = REST.but(joy=1, mouth=1, stretch=1.04, lift=16, left_limb=1, right_limb=1, flourish=1)
 IDLE = {0: REST, 2: _SNIFF, 3: _SNIFF.but(stretch=0.97), 4: _SNIFF.but(flourish=-0.4), 5: _SNIFF.but(stretch=0.97),
-        7: REST.but(look_x=1, lean=12, brows=1, flourish=-0.6), 10: REST.but(stretch=0.8, joy=1, flourish=0.4),
+        7: REST.but(look_x=1, lean=12, brows=1, flourish=-0.6), 10: REST.but(stretch=0.84, joy=1, flourish=0.4),
         12: _HOP.but(tilt=-4), 14: _HOP.but(tilt=4, stretch=1, lift=20, flourish=-0.5),
         16: REST.but(stretch=0.85, joy=1, flourish=1), 18: REST.but(stretch=1.03, flourish=-0.3), 20: REST}
 
@@ -26,7 +26,7 @@ IDLE = {0: REST, 2: _SNIFF, 3: _SNIFF.but(stretch=0.97), 4: _SNIFF.but(flourish=
 def draw(drawing, pose):
     """Draws the mouse."""
     swish = 6 * pose.wave()
-    tail = line((46, -24), (92, -18), (120, -48), (106 + swish * 0.6, -88), (110 + swish, -120), (130 + swish, -122))
+    tail = line((46, -24), (92, -18), (119, -46), (112 + swish * 0.6, -84), (116 + swish, -110), (131 + swish, -108))
     drawing.solid(SKIN, ink_stroke(tail, 10, 1.5, 0.45), ink=5.5, depth=3)
     _body(drawing, pose)
     with drawing.at(-6, -160, -5 + 0.3 * pose.lean):
@@ -34,6 +34,9 @@ def draw(drawing, pose):
             with drawing.at(side * 36, -30, side * (38 + 14 * pose.flourish), side * size):
                 _ear(drawing)
         _head(drawing, pose)
+    for side, raised in ((-1, pose.left_limb), (1, pose.right_limb)):
+        with drawing.at(-2, 0, sx=side):
+            _arm(drawing, raised)
 
 
 def _body(drawing, pose):
@@ -43,14 +46,21 @@ def _body(drawing, pose):
     drawing.solid(BELLY, shape((-4, -100), (28, -72), (32, -28), (-4, -12), (-38, -28), (-34, -72)), ink=0, depth=6)
     with drawing.within(body):
         drawing.shade(ellipse(0, -112, 62, 22), 0.28, 3)
-    for side, raised in ((-1, pose.left_limb), (1, pose.right_limb)):
+    for side in (-1, 1):
         with drawing.at(side * 46, -9, -side * 6, side):
             drawing.solid(SKIN, shape((-22, 2), (-8, -10), (18, -10), (30, 2), (18, 9), (-8, 9)), ink=5.5, depth=4)
             for x in (9, 19):
                 drawing.ink(line((x - 2, -1), (x + 1, 4), (x + 1, 9)), 3.2, 0.4, 1)
-        with drawing.at(side * 45 - 2, -82, side * (58 - 150 * raised), side):
-            drawing.solid(FUR, ink_stroke(line((0, 0), (3, 14), (0, 28)), 19, 1.1, 0.85), ink=4.5, depth=5)
-            drawing.solid(SKIN, ellipse(-1, 32, 10, 9), ink=4.2, depth=3)
+
+
+def _arm(drawing, raised):
+    """Draws the arm on the right: folded on the chest at rest, flung out when raised."""
+    wrist = (lerp(20, 86, raised), lerp(-68, -100, raised ** 2))
+    elbow = (lerp(38, 68, raised), lerp(-68, -84, raised))
+    drawing.solid(FUR, ink_stroke(line((44, -88), elbow, wrist), 19, 1.1, 0.8), ink=4.5, depth=5)
+    with drawing.at(*wrist, lerp(-60, 40, raised)):
+        toes = (ellipse(x, y, 4.2, 6, 4 * x) for x, y in ((-7, -8), (0, -11), (7, -8)))
+        drawing.solid(SKIN, ellipse(0, -2, 9.5), *toes, ink=4, depth=3)
 
 
 def _ear(drawing):

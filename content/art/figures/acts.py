@@ -4,7 +4,7 @@ from figures._cast import CAST, FRAME_SIZE, posed
 from figures._drawing import Solid
 from figures._painter import paint, paint_silhouette
 from figures._pose import pose_at
-from sketch import Picture, palette, star
+from sketch import Picture, lighter, palette, star
 
 CENTRE = FRAME_SIZE / 2
 GROUND = 309
@@ -24,7 +24,7 @@ def write_idle(figure):
 
 def write_move(figure):
     """Writes the flight: from rest, through a start, to the delight in which the figure stays at a seat."""
-    startled = figure.REST.but(stretch=0.84, lids=0, brows=1, mouth=0.8, smile=0.1, look_x=0, look_y=-0.5)
+    startled = figure.REST.but(stretch=0.87, lids=0, brows=1, mouth=0.8, smile=0.1, look_x=0, look_y=-0.5)
     delighted = figure.REST.but(joy=1, mouth=1, brows=1, left_limb=0.8, right_limb=0.8, lift=6, tilt=-4)
     keys = {0: figure.REST, 2: startled, 4: delighted.but(stretch=1.04, tilt=3, lift=2), 6: delighted}
     for frame in range(max(keys) + 1):
@@ -38,11 +38,11 @@ def write_glow(figure):
     picture = Picture(f"{figure.NAME}_glow", FRAME_SIZE, FRAME_SIZE)
     marks = posed(figure, figure.REST, CENTRE, GROUND - 28, size=GLOW_SIZE, line_weight=GLOW_SIZE)
     solids = [mark for mark in marks if isinstance(mark, Solid)]
-    for colour, spread, blur in ((figure.AURA, 13, 8), (palette.CREAM, 4, 2)):
+    for colour, spread, blur in ((figure.AURA, 13, 8), (lighter(figure.AURA, 0.5), 4, 2)):
         with picture.group(filter=picture.blur(blur)):
             for solid in solids:
                 paint_silhouette(picture, solid, colour, spread)
-    with picture.group(opacity=0.72):
+    with picture.group(opacity=0.85):
         paint(picture, marks)
     for x, y, radius in ((46, 70, 18), (282, 104, 13), (272, 262, 17), (42, 236, 10)):
         picture.glow(x, y, radius * 1.5, radius * 1.5, figure.AURA, 0.7)
