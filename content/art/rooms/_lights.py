@@ -10,12 +10,12 @@ WAX = "#DDBC88"
 LEAD = "#1C1840"
 
 
-def tongue(x, y, height, sway):
-    """The outline of a flame standing on (x, y)."""
-    half = height * 0.24
-    return shape(corner(x + sway, y - height), (x + half * 0.55 + sway * 0.2, y - height * 0.58),
-                 (x + half, y - height * 0.22), (x, y), (x - half, y - height * 0.24),
-                 (x - half * 0.45, y - height * 0.62))
+def tongue(x, y, height, sway, girth=0.24):
+    """The outline of a flame standing on (x, y), curling by `sway`."""
+    half = height * girth
+    return shape(corner(x + sway, y - height), (x + half * 0.5 + sway * 0.3, y - height * 0.64),
+                 (x + half, y - height * 0.24), (x, y), (x - half, y - height * 0.26),
+                 (x - half * 0.4 - sway * 0.4, y - height * 0.66))
 
 
 def flame(room, x, y, height=36, halo=4.0):
@@ -48,13 +48,32 @@ def candelabrum(room):
     for side in (-1, 1):
         arm = line((0, -92), (side * 30, -78), (side * 62, -92), (side * 68, -128))
         room.stroke(moved(arm, 1, 2), 17, "#4A2A22", start=1, end=1)
-        room.stroke(arm, 9, BRASS, start=1, end=1)
+        room.stroke(arm, 9, "#B98440", start=1, end=1)
     room.solid(turned(0, 12, (20, 0), (54, 12), (40, 28), (12, 44), (19, 66), (8, 86), (15, 106), (7, 130), (8, 170)),
-               "#B07A38", 11, 4)
+               "#96642E", 11, 4)
     room.stroke(line((-38, -4), (-26, -16), (-10, -24)), 6, CREAM, 0.7)
     for x, y, height in ((-68, -128, 66), (68, -128, 52), (0, -158, 84)):
         candle(room, x, y - 8, height, 12)
         room.solid(turned(x, y + 8, (7, 0), (17, 10), (25, 20, True)), BRASS, 4, 2)
+
+
+def candle_stand(room):
+    """A tall wrought-iron stand of five candles, on the origin."""
+    room.contact_shadow(0, 4, 120, 34, 0.9)
+    scrolls = [line((0, -300), (0, 0))]
+    for side in (-1, 1):
+        scrolls += [line((0, -70), (side * 30, -34), (side * 52, 0), (side * 74, -8), (side * 64, -26)),
+                    line((0, -170), (side * 30, -200), (side * 36, -176), (side * 22, -176)),
+                    line((0, -220), (side * 62, -222), (side * 88, -262)),
+                    line((0, -250), (side * 34, -256), (side * 45, -286))]
+    for width, shift, colour in ((14, 0, "#2E2038"), (4, -2, "#8A6A58")):
+        for curve in scrolls:
+            room.stroke(moved(curve, shift, shift), width, colour, None, 1, 0.7)
+    for y in (-72, -150):
+        room.solid(ellipse(0, y, 15, 11), BRASS, 4, 2)
+    for x, y in ((-88, -262), (88, -262), (-45, -286), (45, -286), (0, -308)):
+        candle(room, x, y - 6, room.rng.uniform(40, 64), 10)
+        room.solid(turned(x, y + 8, (5, 0), (13, 8), (20, 16, True)), BRASS, 3, 2)
 
 
 def chain(room, x, top, bottom):
@@ -94,7 +113,7 @@ def torch(room):
 
 
 def night(room, opening, moon=None):
-    """The view through an opening: stars, clouds, far spires and, at (x, y, radius), the moon."""
+    """The view through an opening: stars, clouds, a fir wood and, at (x, y, radius), the moon."""
     rng = room.rng
     left, top, right, bottom = bounds(opening)
     with room.shining(), room.clip(opening):
@@ -108,9 +127,9 @@ def night(room, opening, moon=None):
             with room.group(opacity=0.3):
                 for step in range(-2, 3):
                     room.fill(blob(x + step * 36, y + abs(step) * 7, 46, 24 - abs(step) * 7, rng), MOONLIGHT)
-        for rise, colour in ((62, "#4E4C98"), (26, "#2C2C68")):
+        for rise, colour in ((0.14, "#4E4C98"), (0.06, "#2C2C68")):
             for x in range(int(left), int(right) + 20, 24):
-                height = rise + rng.uniform(0, 44)
+                height = (bottom - top) * (rise + rng.uniform(0, 0.1))
                 room.fill(turned(x, bottom, (30, 0, True), (15, height * 0.5, True), (19, height * 0.48, True),
                                  (0.5, height, True)), colour)
         room.crescent(opening, 7, 12, NIGHT_DEEP, 0.55)

@@ -99,7 +99,7 @@ def chest(room):
 
 
 def portrait(room, coat):
-    """A long-eared ancestor in an oval gilt frame, with watchful eyes."""
+    """An ancestral cat in an oval gilt frame, with watchful eyes."""
     room.glow(6, 14, 105, 130, INK, 0.7)
     for bearing in range(0, 360, 20):
         x, y = polar(1, bearing)
@@ -109,10 +109,14 @@ def portrait(room, coat):
     room.fill(canvas, room.radial("#8A6A62", "#3E2C48"))
     with room.clip(canvas):
         room.solid(ellipse(0, 74, 48, 50), coat, 6, 2)
-        for x in range(-24, 25, 12):
-            room.solid(ellipse(x, 28 - abs(x) * 0.2, 9, 11), PARCHMENT, 3, 1.5)
+        room.fill([(-16, 24), (16, 24), (0, 70)], PARCHMENT)
         half = line((0, -34), (10, -33), corner(32, -58), (31, -22), (33, 2), (18, 20), (0, 24))
         room.solid(half + mirrored(half)[::-1], "#4A3654", 4, 2)
+        room.fill([(-15, 26), (15, 42), (15, 26), (-15, 42)], INK)
+        room.fill([(-4, 5), (4, 5), (0, 10)], "#C88A98")
+        for side in (-1, 1):
+            for droop in (0, 9):
+                room.stroke(line((side * 12, 9), (side * 28, 6 + droop / 2), (side * 44, 5 + droop)), 1.8, PARCHMENT)
     room.crescent(canvas, 4, 7, INK, 0.45)
     with room.placed(0, -7, 0.8):
         eyes(room)

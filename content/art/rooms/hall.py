@@ -5,7 +5,7 @@ from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 import _lights as lights
 import _props as props
-from _materials import (BRASS, IRON, MOON_RIM, OAK, band, cast_shadow, masonry, stone, stone_ring, tassel, timber,
+from _materials import (BRASS, MOON_RIM, OAK, band, cast_shadow, masonry, stone, stone_ring, tassel, timber,
                         window_patch)
 from _room import MIDDLE, Room, ground_view, polar, turned, wall_view
 
@@ -13,16 +13,16 @@ WALL_FOOT = 810
 FLOOR = ground_view(1300, 0.6, 0.00036)
 ASHLAR = ("#9A8490", "#A08C8C", "#8E7C94")
 CARVED = "#B49E98"
-VELVET = "#5E3A5C"
+VELVET = "#5A4268"
 THREAD = "#C4965A"
 
 
 def floor(room):
     """Chequered marble, laid on the diagonal."""
-    room.fill(room.box(-20, 700, 2070, 2070), "#3A2A40")
+    room.fill(room.box(-20, 640, 2070, 2070), "#3A2A40")
     with room.seen(FLOOR):
-        for row in range(-12, 9):
-            for column in range(-7, 8):
+        for row in range(-14, 9):
+            for column in range(-8, 8):
                 x, y = column * 240 + row % 2 * 120, row * 120
                 tile = room.hewn((x, y - 117), (x + 117, y), (x, y + 117), (x - 117, y), rough=0.8, step=16)
                 stone(room, tile, "#A08A88" if row % 2 else "#62506E", 4)
@@ -30,7 +30,7 @@ def floor(room):
 
 def carpet(room):
     """The carpet that the game is played on: a woven border, a sprigged field and a medallion."""
-    half, far, near = 640, -930, 860
+    half, far, near = 790, -1150, 900
 
     def inset(by):
         return room.box(by - half, far + by, half - by, near - by, 1.5, 40)
@@ -40,17 +40,17 @@ def carpet(room):
             for y, reach in ((far, -40), (near, 30)):
                 room.stroke(line((x, y), (x + room.jitter(5), y + reach)), 5, THREAD, 0.9, 1, 0.4)
         cast_shadow(room, inset(0), 0, 8, 0.6, 5)
-        room.fill(inset(0), "#46294A")
+        room.fill(inset(0), "#422E52")
         room.fill(inset(104), VELVET)
         for by, width in ((14, 8), (96, 7), (116, 3)):
             room.outline(inset(by), width, THREAD, 0.85, 0.1)
         motifs = [(side * (half - 55), y, side * 90) for side in (-1, 1) for y in range(far + 55, near, 105)]
-        motifs += [(x, y, 0) for y in (far + 55, near - 55) for x in range(-480, 481, 120)]
+        motifs += [(x, y, 0) for y in (far + 55, near - 55) for x in range(-600, 601, 120)]
         for index, (x, y, tilt) in enumerate(motifs):
             with room.placed(x, y, 0.52, tilt):
                 room.fill(props.bat_outline() if index % 2 else star(0, 0, 48, waist=0.45), THREAD, 0.8)
         for row, y in enumerate(range(far + 170, near - 140, 70)):
-            for x in range(-450 + row % 2 * 75, 451, 150):
+            for x in range(-600 + row % 2 * 75, 601, 150):
                 room.fill(star(x, y, 17, waist=0.45), THREAD, 0.2)
         with room.placed(0, -120):
             medallion(room)
@@ -64,9 +64,9 @@ def medallion(room):
     for bearing in range(0, 360, 20):
         with room.placed(0, 0, tilt=bearing):
             petal = shape(corner(270, -50), (345, -46), corner(410, 0), (345, 46), corner(270, 50))
-            room.fill(petal, "#74486A")
+            room.fill(petal, "#6E5078")
             room.outline(petal, 5, THREAD, 0.45)
-    room.dot(0, 0, 295, "#523254")
+    room.dot(0, 0, 295, "#4E385E")
     for radius, width in ((295, 7), (272, 3), (170, 4)):
         band(room, radius, width, THREAD, 0.5)
     for bearing in range(0, 360, 30):
@@ -80,9 +80,9 @@ def fire(room, opening):
         room.glow(MIDDLE, 790, 330, 250, "#F0782E", 0.95)
         room.crescent(opening, 0, 30, INK, 0.55)
         for colour, size in (("#E8742C", 1), (EMBER, 0.84), (LAMPLIGHT, 0.62), ("#FFEDB0", 0.36)):
-            for x in range(-180, 181, 36):
-                height = (190 - abs(x) * 0.45) * size * room.rng.uniform(0.75, 1.15)
-                room.fill(lights.tongue(MIDDLE + x + room.jitter(9), 796, height, room.jitter(22)), colour)
+            for x in range(-168, 169, 42):
+                height = (165 - abs(abs(x) - 130) * 0.5) * size * room.rng.uniform(0.75, 1.15)
+                room.fill(lights.tongue(MIDDLE + x + room.jitter(9), 796, height, room.jitter(26 * size), 0.3), colour)
         for x, tilt in ((-110, -7), (110, 8), (0, 1)):
             with room.placed(MIDDLE + x, 794, tilt=tilt):
                 log = room.box(-90, -15, 90, 15, 2.5)
@@ -118,7 +118,7 @@ def hearth(room):
         masonry(room, (740, -80, 1300, 510), (CARVED, "#A89094"), 70, 130)
     room.crescent(breast, -20, 0, INK, 0.25)
     room.crescent(breast, 7, 0, MOON_RIM, 0.4)
-    with room.placed(MIDDLE, 310):
+    with room.placed(MIDDLE, 372, 0.82):
         arms(room)
     masonry(room, (790, 520, 1200, WALL_FOOT), (CARVED,), 70, 110)
     with room.seen(lambda x, y, view=room.view: view(x, 700 + (y - 700) * 0.5)):
@@ -172,32 +172,6 @@ def banner(room):
         tassel(room, x, 2)
 
 
-def armour(room):
-    """An empty suit of bronze armour on a plinth; perhaps not quite empty."""
-    bronze = "#9A7C58"
-    room.contact_shadow(0, 0, 120, 30, 0.9)
-    stone(room, room.box(-70, -40, 70, 4), CARVED, 7)
-    room.solid(room.box(76, -400, 86, -30), OAK, 3, 2)
-    room.solid(turned(81, -392, (4, 0, True), (16, 22), (0.5, 76, True)), bronze, 4, 2)
-    for side in (-1, 1):
-        room.solid(turned(side * 22, -40, (22, 0, True), (13, 20), (15, 60), (19, 116, True)), bronze)
-        room.solid(ellipse(side * 22, -104, 17, 13), bronze, 4)
-        room.solid(ellipse(side * 60, -212, 15, 46, side * -16), bronze, 5)
-    room.solid(turned(0, -140, (50, 0, True), (32, 38, True)), bronze)
-    room.solid(turned(0, -174, (28, 0, True), (46, 46), (38, 92, True)), bronze, 12)
-    for side in (-1, 1):
-        room.solid(ellipse(side * 48, -252, 26, 20, side * 25), lighter(bronze, 0.1), 5)
-    room.solid(shape(corner(0, -340), (-6, -378), (-44, -386), corner(-66, -344), (-34, -354)), "#84487A", 6)
-    helm = turned(0, -262, (26, 0, True), (38, 30), (32, 66), (5, 86))
-    room.solid(helm, bronze, 10)
-    room.crescent(helm, 4, 3, MOON_RIM, 0.6)
-    room.fill(room.box(-29, -322, 29, -300), INK)
-    for x in (-14, 0, 14):
-        room.stroke(line((x, -292), (x, -274)), 4, IRON, None, 1, 1)
-    with room.placed(0, -311, 0.75):
-        props.eyes(room)
-
-
 def walls(room):
     """The far wall, alike to either side of the hearth."""
     masonry(room, (-120, -80, 2170, WALL_FOOT), ASHLAR, 70, 150)
@@ -218,24 +192,24 @@ def main():
     room = Room("hall_bg", seed=37)
     floor(room)
     carpet(room)
-    with room.seen(wall_view(WALL_FOOT, 130)):
+    with room.seen(wall_view(WALL_FOOT, 170)), room.placed(0, -60):
         cast_shadow(room, room.box(-100, 680, 2150, WALL_FOOT), 0, 36, 0.6, 16)
         walls(room)
-    for x, y, scale in ((215, 1110, 1.0), (1850, 1110, 1.0)):
-        with room.placed(x, y, scale):
-            armour(room)
-    for x in (700, 1348):
-        with room.placed(x, 190):
-            lights.chandelier(room, 125)
+    for x in (240, 1830):
+        with room.placed(x, 1250, 0.95):
+            lights.candle_stand(room)
+    with room.placed(MIDDLE, 100):
+        lights.chandelier(room, 190)
     window_patch(room, ((1590, 1010), (1760, 1030), (1340, 1470), (1640, 1500)), 0.15)
     lights.moonbeam(room, ((1610, 420), (1800, 500)), ((1330, 1380), (1700, 1440)), 0.2)
     lights.dust(room, 1640, 820, 110, 240, MOONLIGHT)
     with room.shining():
-        room.glow(MIDDLE, 760, 520, 340, EMBER, 0.26)
-        room.glow(MIDDLE, 1020, 700, 330, EMBER, 0.2)
+        room.glow(MIDDLE, 700, 520, 340, EMBER, 0.26)
+        room.glow(MIDDLE, 930, 700, 300, LAMPLIGHT, 0.15)
     room.light("#666098", [(350, 620, 480, 620, "#A9B0F5", 0.7), (1700, 620, 480, 620, "#A9B0F5", 0.8),
-                           (MIDDLE, 1380, 1150, 900, "#FFE0BC", 0.95), (MIDDLE, 800, 760, 620, "#FFCC94", 1),
-                           (700, 160, 320, 280, "#FFCC94", 0.7), (1348, 160, 320, 280, "#FFCC94", 0.7)])
+                           (MIDDLE, 1420, 1200, 1000, "#FFE0BC", 0.95), (MIDDLE, 720, 760, 580, "#FFCC94", 1),
+                           (MIDDLE, 160, 460, 360, "#FFCC94", 0.8), (240, 1100, 380, 400, "#FFCC94", 0.6),
+                           (1830, 1100, 380, 400, "#FFCC94", 0.6)])
     room.save()
 
 

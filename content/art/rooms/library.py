@@ -10,9 +10,14 @@ from _room import MIDDLE, Room, ground_view, polar, turned, wall_view
 
 WALL_FOOT = 830
 TABLE_RADIUS = 820
-TABLE_TOP = ground_view(1160)
 BINDINGS = ("#7A4668", "#A87A48", "#5E4A80", "#8A5648", "#4E6470", "#B8976A", "#68384E", "#77664A")
 SHELVES = (-60, 90, 240, 390, 540, 690)
+
+
+def table_top(x, y):
+    """The view of the table, fuller at the shoulders than a circle so that the back row stands well on it."""
+    fullness = 1 + (0.34 if y < 0 else 0.08) * (y / TABLE_RADIUS) ** 2
+    return ground_view(1146)(x * fullness, y)
 
 
 def volume(room, width, height):
@@ -25,9 +30,9 @@ def volume(room, width, height):
         room.fill(room.box(width * 0.25, -height * 0.68, width * 0.75, -height * 0.46, 0.3), PARCHMENT, 0.5)
 
 
-def pile(room, count, length=92, thickness=21):
+def pile(room, length=92, thickness=21):
     """Books lying on one another."""
-    for index in range(count):
+    for index in range(room.rng.choice((3, 4))):
         with room.placed(-length / 2 + room.jitter(8), -(index + 1) * thickness, tilt=90 + room.jitter(2)):
             volume(room, thickness, length + room.jitter(7))
 
@@ -111,12 +116,10 @@ def walls(room):
     """The window between its curtains, and the cases to either side."""
     masonry(room, (640, -80, 1400, WALL_FOOT), ("#7E7498", "#8A7A94"))
     lights.gothic_window(room, MIDDLE, 150, 668, 160, "#9A90B0", moon=(1050, 300, 62))
-    def books(count):
-        return lambda room: pile(room, count)
-    bookcase(room, -110, 290, (None, scrolls, None, books(3), None, scrolls))
-    bookcase(room, 290, 690, (None, books(4), scrolls, hideout, hourglass, None))
-    bookcase(room, 1358, 1758, (None, hourglass, books(3), None, scrolls, books(4)))
-    bookcase(room, 1758, 2158, (None, None, scrolls, books(4), hideout, None))
+    bookcase(room, -110, 290, (None, scrolls, None, pile, None, scrolls))
+    bookcase(room, 290, 690, (None, pile, scrolls, hideout, hourglass, None))
+    bookcase(room, 1358, 1758, (None, hourglass, pile, None, scrolls, pile))
+    bookcase(room, 1758, 2158, (None, None, scrolls, pile, hideout, None))
     for x, width in ((700, 235), (1348, -235)):
         curtain(room, x, 20, 800, width, "#84486E")
     for x in range(700, 1340, 162):
@@ -124,6 +127,8 @@ def walls(room):
             swag = shape(corner(x - 12, -20), corner(x - 8, 40), (x + 81, drop), corner(x + 170, 40),
                          corner(x + 174, -20))
             room.solid(swag, "#84486E", 10)
+    for x, height in ((826, 62), (852, 36), (1222, 48)):
+        lights.candle(room, x, 676, height, 9)
     ladder(room, 1690)
     for x, start in ((310, 0), (1740, 90)):
         with room.placed(x, 112):
@@ -146,15 +151,15 @@ def floor(room):
 
 def table(room):
     """The round table: boards within a segmented rim, inlaid in brass with the moon and stars."""
-    top = [TABLE_TOP(*point) for point in ellipse(0, 0, TABLE_RADIUS)]
+    top = [table_top(*point) for point in ellipse(0, 0, TABLE_RADIUS)]
     cast_shadow(room, top, 0, 130, 0.75, 30)
     for x in (610, 1438):
         room.solid(turned(x, 1960, (30, 0), (58, 24), (30, 58), (44, 74), (30, 92), (62, 160), (44, 260)), OAK, 16)
     room.solid(moved(top, 0, 62), "#5E3626", 10)
-    for x, y in top[14:len(top) // 2:14]:
+    for x, y in top[28:len(top) // 2 - 20:14]:
         room.solid(ellipse(x, y + 42, 8), darker(BRASS, 0.2), 3, 2)
     room.solid(moved(top, 0, 22), OAK, 8)
-    with room.seen(TABLE_TOP):
+    with room.seen(table_top):
         room.dot(0, 0, TABLE_RADIUS, "#4A2A22")
         with room.clip(ellipse(0, 0, 745)):
             boards(room, (-760, -770, 760, 760), "#8C6248", 140, 2600)
@@ -196,7 +201,7 @@ def inkwell(room):
 
 def clutter(room):
     """What the last reader left, all of it clear of the figures' places."""
-    with room.seen(TABLE_TOP):
+    with room.seen(table_top):
         for x, y, tilt in ((-470, 400, -24), (-385, 440, 9)):
             with room.placed(x, y, tilt=tilt):
                 props.sheet(room, 140, 170)
@@ -205,9 +210,9 @@ def clutter(room):
             props.key(room)
     with room.placed(1560, 1465, 1.1, -14):
         props.scroll(room, 150)
-    with room.placed(1730, 1250, 0.85):
+    with room.placed(1700, 1240, 0.85):
         inkwell(room)
-    with room.placed(368, 1150, 1.15):
+    with room.placed(345, 1130, 1.05):
         lights.candelabrum(room)
 
 
@@ -226,7 +231,7 @@ def main():
     lights.dust(room, 1100, 700, 240, 200, MOONLIGHT)
     lights.dust(room, 380, 850, 170, 170, LAMPLIGHT, 14)
     room.light("#6E68A4", [(1024, 480, 700, 640, "#A9B0F5", 0.8), (400, 800, 760, 760, "#FFD0A0", 0.95),
-                           (930, 1220, 1150, 800, "#FFE6C4", 1), (700, 1180, 800, 560, "#FFF4DC", 0.8)])
+                           (1650, 620, 480, 520, "#B8A8D8", 0.6), (960, 1220, 1220, 860, "#FFE6C4", 1), (700, 1180, 800, 560, "#FFF4DC", 0.8)])
     room.save()
 
 

@@ -12,27 +12,23 @@ from _room import Room, ground_view, polar, turned, wall_view
 
 WALL_FOOT = 760
 FLOOR = ground_view(1140, 0.62)
-PAPER = "#6E8088"
+PAPER = "#8E8672"
 WALNUT = "#7C4E38"
 STEPS, GOING, RISE = 11, 58, 43
 STAIR_FOOT = (300, 800)
 GALLERY_LEFT, GALLERY_FLOOR = STAIR_FOOT[0] + STEPS * GOING, STAIR_FOOT[1] - STEPS * RISE
-BRAIDS = ("#96705C", "#8E6858", "#96705C", "#A8845E", "#8E6858", "#7C566A", "#8E6858", "#96705C", "#96705C", "#A8845E",
-          "#8E6858", "#7C566A", "#6A4864", "#B08E60", "#5E6874", "#6A4864", "#583C58")
+BRAIDS = ("#86645E", "#7E5C5C", "#86645E", "#8C6C5E", "#7E5C5C", "#78565E", "#7E5C5C", "#86645E", "#7E5C5C", "#8C6C5E",
+          "#7E5C5C", "#78565E", "#6E4E60", "#664860", "#A8885E", "#5E6874", "#583C58")
 
 
 def wallpaper(room):
-    """Striped and sprigged paper, peeling here and there, over a boarded dado."""
+    """Striped and sprigged paper over a boarded dado."""
     room.fill(room.box(-140, -100, 2190, WALL_FOOT), PAPER)
     for index, x in enumerate(range(-140, 2190, 96)):
         room.fill(room.box(x, -100, x + 40, WALL_FOOT, 0.8, 50), INK, 0.16)
         room.stroke(line((x + 20, -100), (x + 20, WALL_FOOT)), 3, PARCHMENT, 0.25, 1, 1)
         for y in range(-60 + index % 2 * 45, 640, 90):
             room.fill(star(x + 68, y, 17, waist=0.45), PARCHMENT, room.rng.uniform(0.15, 0.35))
-    for x, y in ((120, 180), (1560, 420), (700, 70)):
-        tear = shape(corner(x, y), corner(x + 62, y - 6), corner(x + 50, y + 34), corner(x + 58, y + 70))
-        room.fill(tear, "#A08C80")
-        room.solid(shape(corner(x, y), (x + 4, y + 36), corner(x - 4, y + 66), corner(x + 58, y + 70)), "#B8B0A4", 4, 2)
     for x in range(-140, 2190, 62):
         timber(room, room.box(x, 640, x + 62, WALL_FOOT), WALNUT, upright=True)
     for top, bottom in ((624, 646), (WALL_FOOT - 26, WALL_FOOT + 2)):
@@ -106,7 +102,7 @@ def door(room, x):
 
 def gallery(room):
     """The railed walk along the top of the wall."""
-    door(room, 1330)
+    door(room, 1130)
     beam = room.box(GALLERY_LEFT - 10, GALLERY_FLOOR - 4, 2190, GALLERY_FLOOR + 44, 1.5, 50)
     cast_shadow(room, beam, 0, 34, 0.6, 9)
     timber(room, beam, "#96623F", bevel=7)
@@ -124,7 +120,7 @@ def round_window(room, x, y, radius):
     glass = ellipse(x, y, radius)
     lights.night(room, glass, moon=(x + 34, y - 52, 44))
     with room.shining():
-        with room.placed(x - 52, y - 26, 0.22, -14):
+        with room.placed(x - 76, y - 4, 0.26, -14):
             room.fill(props.bat_outline(), lights.LEAD)
         for bearing in range(30, 390, 60):
             room.stroke(line(polar(radius * 0.26, bearing, x, y), polar(radius, bearing, x, y)), 7, lights.LEAD, None,
@@ -191,19 +187,20 @@ def rug(room):
 
 def stairwell(room):
     """The railing of the stair that leads down, nearest to the player."""
-    room.fill(room.box(-20, 2010, 2070, 2080), INK)
-    for x in range(30, 2048, 104):
-        baluster(room, x, 2090, 250)
-    handrail(room, line((-20, 1810), (1024, 1846), (2070, 1810)), 40)
-    for x in (290, 1760):
-        newel(room, x, 2070, 290, 38)
+    room.fill(room.box(-20, 1850, 2070, 2080), "#1A1028")
+    timber(room, room.box(-20, 1826, 2070, 1880, 1.5, 60), WALNUT, bevel=8)
+    room.glow(1024, 2090, 700, 230, LAMPLIGHT, 0.9)
+    for x in range(36, 2048, 104):
+        baluster(room, x, 2170, 270)
+    handrail(room, line((-20, 1890), (1024, 1916), (2070, 1890)), 40)
+    for x in (296, 1752):
+        newel(room, x, 2070, 230, 38)
 
 
 def walls(room):
     """Everything on and against the far wall."""
     wallpaper(room)
-    for x, y, scale, tilt, coat in ((420, 330, 0.95, -6, "#84486E"), (640, 190, 0.75, 5, "#96703E"),
-                                    (1560, 510, 0.75, 4, "#5E4A80")):
+    for x, y, scale, tilt, coat in ((420, 330, 0.95, -6, "#84486E"), (610, 210, 0.7, 5, "#96703E")):
         with room.placed(x, y, scale, tilt):
             props.portrait(room, coat)
     round_window(room, 1180, 552, 142)
@@ -223,7 +220,7 @@ def main():
     with room.seen(FLOOR):
         with room.placed(0, 0, tilt=90):
             boards(room, (-1000, -1450, 1150, 1450), "#80583F", 116, 640)
-        with room.placed(0, 40):
+        with room.placed(0, 50, 0.98):
             rug(room)
     with room.seen(wall_view(WALL_FOOT, 170)):
         cast_shadow(room, room.box(-100, 640, 2150, WALL_FOOT), 0, 44, 0.6, 16)
@@ -232,9 +229,9 @@ def main():
                                     (props.chest, 150, 1250, 0.95, 0), (props.pumpkin, 130, 1096, 0.7, -4)):
         with room.placed(x, y, scale, tilt):
             draw(room)
-    with room.seen(FLOOR), room.placed(560, 590, tilt=24):
+    with room.seen(FLOOR), room.placed(430, 480, tilt=24):
         props.sheet(room, 130, 150)
-    with room.placed(430, 1560, 0.9, 16):
+    with room.placed(560, 1500, 0.9, 16):
         props.key(room)
     stairwell(room)
     lights.chain(room, 770, 0, 420)
@@ -246,8 +243,9 @@ def main():
     lights.dust(room, 770, 540, 150, 130, LAMPLIGHT, 14)
     with room.shining():
         room.glow(800, 980, 520, 300, EMBER, 0.1)
-    room.light("#62649E", [(1350, 700, 760, 620, "#A9B4F5", 0.75), (960, 1180, 1100, 720, "#FFE4C4", 0.95),
-                           (720, 600, 660, 640, "#FFD4A0", 1), (1275, 200, 230, 280, "#FFE0A8", 1)])
+    room.light("#62649E", [(1350, 700, 760, 620, "#A9B4F5", 0.75), (960, 1200, 1200, 800, "#FFE4C4", 0.95),
+                           (720, 600, 660, 640, "#FFD4A0", 1), (1075, 200, 260, 280, "#FFE0A8", 1),
+                           (1024, 2020, 760, 300, "#FFD4A0", 0.9), (1760, 900, 380, 520, "#C0B8E0", 0.6)])
     room.save()
 
 

@@ -1,12 +1,12 @@
 """The vault: a damp cellar of round arches and great casks, torchlit, with a puddle under a leak."""
 
-from sketch import arc, blob, corner, darker, ellipse, lerp, lighter, line, moved, shape
+from sketch import arc, blob, corner, darker, ellipse, lighter, line, moved, shape
 from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 import _lights as lights
 import _props as props
 from _drips import FRAME_CORNERS, SPLASH
-from _materials import (BRASS, IRON, MOON_RIM, OAK, band, cast_shadow, masonry, stone, stone_ring, timber,
+from _materials import (BRASS, IRON, MOON_RIM, OAK, cast_shadow, compass_rose, masonry, stone, stone_ring, timber,
                         window_patch)
 from _room import MIDDLE, Room, ground_view, turned, wall_view
 
@@ -28,10 +28,10 @@ def tunnel(room):
     """The passage in the middle: arch behind arch, and steps that climb into a ghostly glow."""
     mouth = archway(MIDDLE, 500, 232)
     with room.shining(), room.clip(mouth):
-        room.fill(mouth, "#8FDCCB")
+        room.fill(mouth, room.radial("#A0E4D0", "#4E948E", centre=(0.58, 0.62), radius=0.2))
         for depth in range(5, -1, -1):
             size = 0.79 ** depth
-            colour = ("#1F2440", "#24344E", "#2C4A5E", "#386470", "#488284", "#62A69E")[depth]
+            colour = ("#2A2640", "#232C46", "#243A52", "#2C4E60", "#36666E", "#468482")[depth]
             with room.placed(MIDDLE + depth * depth * 1.6, 560, size):
                 for side in (-1, 1):
                     for y in range(-50, 210, 54):
@@ -39,7 +39,7 @@ def tunnel(room):
                 stone_ring(room, (0, -50), 188, 270, 11, colour, 180, 180)
                 for y in (168, 196):
                     stone(room, room.box(-200, y, 200, y + 32), lighter(colour, 0.06 if y < 180 else 0))
-        room.glow(MIDDLE + 30, 560, 190, 220, MIST, 0.4)
+        room.glow(MIDDLE + 30, 560, 170, 200, MIST, 0.3)
 
 
 def cask(room, radius):
@@ -107,20 +107,22 @@ def pier(room, x):
 def sleeping_bat(room):
     """A bat asleep, hanging from the origin."""
     room.stroke(line((0, -6), (0, 16)), 6, INK, None, 1, 1)
-    room.solid(shape(corner(0, 8), (24, 36), (22, 72), (0, 84), (-22, 72), (-24, 36)), "#54406C", 6)
+    room.solid(shape(corner(0, 8), (24, 36), (22, 72), (0, 84), (-22, 72), (-24, 36)), "#86689C", 6)
     room.stroke(line((-20, 70), (2, 48), (14, 24)), 3, INK, 0.7)
-    room.solid(shape((0, 66), (20, 78), corner(23, 118), (8, 102), (-8, 102), corner(-23, 118), (-20, 78)), "#6C5484", 4)
+    room.solid(shape((0, 66), (20, 78), corner(23, 118), (8, 102), (-8, 102), corner(-23, 118), (-20, 78)), "#A080B0", 4)
     for x in (-9, 9):
         room.stroke(arc(x, 90, 5, 4, 180, 360), 3, INK)
 
 
 def moss(room, x, y, spread):
-    """A cushion of moss."""
-    for _ in range(int(spread / 4)):
-        size = room.rng.uniform(6, 15)
-        tuft = blob(x + room.jitter(spread), y + room.jitter(spread * 0.14), size * 1.4, size * 0.8, room.rng, 0.25)
-        room.fill(moved(tuft, 1, 3), INK, 0.3)
-        room.fill(tuft, room.varied(MOSS, 0.2))
+    """A cushion of moss with a few blades in it."""
+    room.glow(x, y + 2, spread * 1.5, spread * 0.42, darker(MOSS, 0.4), 0.8)
+    for _ in range(int(spread * 1.3)):
+        tuft_x, tuft_y = room.rng.gauss(x, spread * 0.42), room.rng.gauss(y, spread * 0.09)
+        room.dot(tuft_x, tuft_y, room.rng.uniform(2.5, 6.5), room.varied(MOSS, 0.3))
+        if room.rng.random() < 0.14:
+            blade = line((tuft_x, tuft_y), (tuft_x + 1, tuft_y - 12), (tuft_x + room.jitter(11), tuft_y - 24))
+            room.stroke(blade, 3, lighter(MOSS, 0.15), None, 1.2, 0.1)
 
 
 def toadstools(room):
@@ -162,7 +164,10 @@ def walls(room):
     for x, y, start in ((742, 98, 90), (1380, 98, 0)):
         with room.placed(x, y):
             props.cobweb(room, 140, start)
-    with room.placed(1500, 690, 0.9):
+    with room.placed(1716, 706, 0.8):
+        gap = room.box(-62, -34, 62, 34, 5)
+        room.fill(gap, INK)
+        room.outline(gap, 6, DRESSED, 0.5)
         props.eyes(room)
     with room.placed(746, 560):
         lights.torch(room)
@@ -179,7 +184,7 @@ def floor(room):
                                             (370, 550, 13, "#8E7C72"), (190, 370, 8, "#8E7C72")):
             stone_ring(room, (0, 0), inner, outer, count, colour, room.rng.uniform(0, 40))
         stone(room, ellipse(0, 0, 188), "#8E7C72")
-        band(room, 150, 6, INK, 0.25)
+        compass_rose(room, 176, lighter(DRESSED, 0.5), 0.2)
     for _ in range(46):
         x, y, size = room.rng.uniform(0, 2048), room.rng.uniform(1400, 2040), room.rng.uniform(4, 11)
         room.contact_shadow(x + 3, y + size * 0.6, size * 2, size, 0.5)
@@ -195,23 +200,25 @@ def puddle(room):
         room.outline(shore, 46, INK, 0.4)
     with room.shining():
         for water in (shore, blob(1400, 1560, 40, 16, room.rng), blob(1860, 1420, 30, 13, room.rng)):
-            room.fill(water, room.linear("#3C6078", "#22344E"), 0.82)
+            room.fill(water, room.linear("#1C2438", "#2E4C58", "#3E6A6C", end=(0.3, 1)), 0.66)
             room.crescent(water, 2, 8, "#141630", 0.7)
             room.crescent(water, -1, -3.5, MIST, 0.5)
         with room.clip(shore):
-            for index in range(7):
-                x, y = 1700 + room.jitter(36), 1400 + index * 22
-                half = lerp(56, 16, index / 6)
-                room.stroke(line((x - half, y), (x, y + 2), (x + half, y)), 7, MOONLIGHT, 0.16)
+            room.glow(1730, 1480, 150, 110, MOONLIGHT, 0.2)
+            room.glow(1500, 1450, 110, 60, EMBER, 0.2)
+            for index in range(9):
+                x, y, half = 1740 + room.jitter(16), 1430 + index * 13, 44 - abs(index - 4) * 8
+                room.stroke(line((x - half, y), (x, y + 2), (x + half, y)), 6, MOONLIGHT, 0.3, 0.1, 0.1)
             for x, y in splashes:
-                room.outline(ellipse(x, y, 44, 17), 2, MIST, 0.16)
+                for radius, start in ((46, 20), (74, 200), (100, 50)):
+                    room.stroke(arc(x, y, radius, radius * 0.4, start, start + 130), 3, MIST, 0.16)
 
 
 def stores(room):
     """What stands about on the floor, clear of the figures' places."""
-    for draw, x, y, scale in ((barrel, 190, 1130, 1.05), (barrel, 1900, 1080, 0.95), (props.chest, 1745, 1010, 0.7),
+    for draw, x, y, scale in ((barrel, 190, 1130, 1.05), (barrel, 1900, 1080, 0.95), (props.chest, 1725, 960, 0.7),
                               (props.pumpkin, 340, 1160, 0.9), (props.pumpkin, 262, 1205, 0.62),
-                              (toadstools, 1800, 1310, 0.8), (toadstools, 440, 1540, 0.9), (barrel, 150, 1990, 1.5),
+                              (toadstools, 1800, 1310, 0.8), (toadstools, 370, 1540, 0.9), (barrel, 150, 1990, 1.5),
                               (props.pumpkin, 350, 2000, 1.3), (toadstools, 1240, 1990, 1.0)):
         with room.placed(x, y, scale):
             draw(room)
@@ -239,7 +246,7 @@ def main():
         for x, y, half in ((1024, 790, 380), (1500, 880, 300), (120, 1300, 360), (1900, 1750, 420), (700, 1960, 480)):
             room.glow(x, y, half, half * 0.2, MIST, 0.15)
         room.glow(760, 900, 520, 420, EMBER, 0.1)
-    room.light("#4E6488", [(1600, 600, 480, 520, "#A0C0E8", 0.8), (1024, 1220, 1080, 760, "#F4D8B4", 0.95),
+    room.light("#586E92", [(1600, 600, 480, 520, "#A0C0E8", 0.8), (1024, 60, 620, 300, "#B0A8C0", 0.6), (1024, 1300, 1200, 920, "#F4D8B4", 0.95),
                            (730, 600, 640, 620, "#FFC890", 1), (1302, 540, 300, 340, "#FFC890", 0.7),
                            (200, 960, 330, 330, "#FFC890", 0.7), (880, 1100, 700, 480, "#FFE8C4", 0.7)])
     room.save()
