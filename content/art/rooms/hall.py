@@ -4,7 +4,6 @@ from sketch import arc, corner, darker, ellipse, lighter, line, mirrored, moved,
 from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 import _lights as lights
-import _props as props
 from _materials import (BRASS, MOON_RIM, OAK, band, cast_shadow, masonry, stone, stone_ring, tassel, timber,
                         window_patch)
 from _room import MIDDLE, Room, ground_view, polar, turned, wall_view
@@ -30,7 +29,7 @@ def floor(room):
 
 def carpet(room):
     """The carpet that the game is played on: a woven border, a sprigged field and a medallion."""
-    half, far, near = 790, -1150, 900
+    half, far, near = 700, -1150, 850
 
     def inset(by):
         return room.box(by - half, far + by, half - by, near - by, 1.5, 40)
@@ -45,12 +44,12 @@ def carpet(room):
         for by, width in ((14, 8), (96, 7), (116, 3)):
             room.outline(inset(by), width, THREAD, 0.85, 0.1)
         motifs = [(side * (half - 55), y, side * 90) for side in (-1, 1) for y in range(far + 55, near, 105)]
-        motifs += [(x, y, 0) for y in (far + 55, near - 55) for x in range(-600, 601, 120)]
+        motifs += [(x, y, 0) for y in (far + 55, near - 55) for x in range(-540, 541, 120)]
         for index, (x, y, tilt) in enumerate(motifs):
             with room.placed(x, y, 0.52, tilt):
                 room.fill(props.bat_outline() if index % 2 else star(0, 0, 48, waist=0.45), THREAD, 0.8)
         for row, y in enumerate(range(far + 170, near - 140, 70)):
-            for x in range(-600 + row % 2 * 75, 601, 150):
+            for x in range(-525 + row % 2 * 75, 526, 150):
                 room.fill(star(x, y, 17, waist=0.45), THREAD, 0.2)
         with room.placed(0, -120):
             medallion(room)
@@ -195,10 +194,10 @@ def main():
     with room.seen(wall_view(WALL_FOOT, 170)), room.placed(0, -60):
         cast_shadow(room, room.box(-100, 680, 2150, WALL_FOOT), 0, 36, 0.6, 16)
         walls(room)
-    for x in (240, 1830):
+    for x in (220, 1840):
         with room.placed(x, 1250, 0.95):
             lights.candle_stand(room)
-    with room.placed(MIDDLE, 100):
+    with room.placed(MIDDLE, 128):
         lights.chandelier(room, 190)
     window_patch(room, ((1590, 1010), (1760, 1030), (1340, 1470), (1640, 1500)), 0.15)
     lights.moonbeam(room, ((1610, 420), (1800, 500)), ((1330, 1380), (1700, 1440)), 0.2)

@@ -4,7 +4,7 @@ import math
 
 from sketch import Picture, corner, ellipse, lerp, line, shape
 
-from _drips import FRAME_HEIGHT, FRAME_WIDTH, SPLASH, SPLASH_FRAME
+from rooms._drips import FRAME_HEIGHT, FRAME_WIDTH, SPLASH, SPLASH_FRAME
 
 WATER = "#A5E6E0"
 GLINT = "#EAFFF8"
