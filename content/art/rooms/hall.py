@@ -4,6 +4,7 @@ from sketch import arc, corner, darker, ellipse, lighter, line, mirrored, moved,
 from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 import _lights as lights
+import _props as props
 from _materials import (BRASS, MOON_RIM, OAK, band, cast_shadow, masonry, stone, stone_ring, tassel, timber,
                         window_patch)
 from _room import MIDDLE, Room, ground_view, polar, turned, wall_view
