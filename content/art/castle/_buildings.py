@@ -7,14 +7,15 @@ from castle._plan import SPIRE_TIP
 from sketch import corner, darker, ellipse, line, mix, moved, shape
 from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
-WALL = "#6F6694"
-SLATE = "#2F6F86"
-PLUM = "#7C3F7E"
+WALL = "#5E5686"
+SLATE = "#2C6A88"
+PLUM = "#8E3F80"
+PARAPET = "#7870A2"
 HAZE = "#4B4590"
 
 
 def _tower(picture, body, rng, colour=WALL, course=25, eaves=0.12):
-    picture.fill(body.patch(), "none", stroke=darker(colour, 0.7), stroke_width=4, stroke_linejoin="round")
+    picture.fill(body.patch(), "none", stroke=darker(colour, 0.85), stroke_width=6, stroke_linejoin="round")
     masonry(picture, body, colour, rng, course)
     moonlit(picture, body, eaves)
 
@@ -25,6 +26,7 @@ def _hat(picture, body, bend, tip, rng, colour, brim=1.42, size=23):
     lean = (x - body.spine[-2][0]) / (body.spine[-2][1] - y)
     width, rise = body.width(1) * brim, (y - tip[1]) * 0.45
     roof = Column(((x, y), (x + lean * rise, y - rise), bend, tip), (width, width * 0.4, width * 0.22, 4), 0.075)
+    picture.fill(roof.patch(), "none", stroke=darker(colour, 0.85), stroke_width=5, stroke_linejoin="round")
     shingles(picture, roof, colour, rng, size)
     moonlit(picture, roof)
     picture.fill(ellipse(*tip, 5.5), mix(colour, LAMPLIGHT, 0.7))
@@ -43,7 +45,7 @@ def _gallery(picture, body, rng, height=44, spread=34):
         u *= 0.82 if body.round else 0.97
         corbel = line(storey.at(u, 0.1), body.at(u, 1 - step * 0.4))
         picture.stroke(corbel, 13, darker("#8D84B0", 0.3 + 0.25 * u), start=1, end=0.55)
-    _tower(picture, storey, rng, "#827AA8", course=22, eaves=0)
+    _tower(picture, storey, rng, PARAPET, course=22, eaves=0)
     return storey
 
 
@@ -67,6 +69,7 @@ def _keep(picture, rng):
     for u in (-0.42, 0, 0.42):
         x, y = storey.at(u, 0.16)
         window(picture, round(x), round(y), 17, 30, 8)
+    picture.stroke(storey.course(0.86), 16, "#120E2C", 0.4, 0.8, 0.8)
     _hat(picture, storey, (985, 120), SPIRE_TIP, rng, PLUM, brim=1.25)
     clock(picture, 1008, 412, 49)
 
@@ -85,7 +88,7 @@ def _dormer(picture, x, foot, lean):
 def _hall_wing(picture, rng, x, side):
     """One wing of the great hall, under a sagging slate roof."""
     wall = Column(((x, 930), (x + side * 4, 560)), (290, 280, 300), 0.012, False)
-    _tower(picture, wall, rng, darker(WALL, 0.16), eaves=0.15)
+    _tower(picture, wall, rng, darker(WALL, 0.34), eaves=0.17)
     roof = Column(((x, 566), (x - side * 2, 490), (x - side * 5, 408)), (350, 250, 236), 0.035, False)
     shingles(picture, roof, SLATE, rng)
     moonlit(picture, roof)
@@ -100,8 +103,8 @@ def _hall(picture, rng):
         picture.contact_shadow(x + 16, y + 4, 84, 30, 0.75)
         entries.chimney(picture, stack)
         entries.wisp(picture, *entries.mouth(stack), 74, 0.55)
-    _dormer(picture, 884, 548, -4)
-    _dormer(picture, 1166, 548, 4)
+    _dormer(picture, 896, 508, -4)
+    _dormer(picture, 1166, 500, 3)
     window(picture, 778, 742, 52, 104, -2)
     window(picture, 1262, 742, 52, 104, 2)
 
@@ -109,8 +112,8 @@ def _hall(picture, rng):
 def _curtain(picture, rng, x, side):
     """A stretch of the outer wall that ends in a little turret."""
     wall = Column(((x, 1010), (x + side * 9, 836)), (250, 250), 0.03, False)
-    battlements(picture, wall, darker(WALL, 0.1), rng, 5)
-    _tower(picture, wall, rng, darker(WALL, 0.22), eaves=0)
+    battlements(picture, wall, darker(WALL, 0.2), rng, 5)
+    _tower(picture, wall, rng, darker(WALL, 0.4), eaves=0)
     foot = x + side * 112
     turret = Column(((foot, 1020), (foot - side * 6, 880), (foot + side * 14, 772)), (126, 88, 104))
     _tower(picture, turret, rng, darker(WALL, 0.1), course=21)
@@ -124,31 +127,33 @@ def _side_towers(picture, rng):
     _hat(picture, left, (590, 340), (508, 330), rng, PLUM)
     window(picture, 598, 690, 38, 68, -8)
     window(picture, 618, 826, 26, 50, -2)
-    ivy(picture, line((560, 975), (556, 880), (578, 790), (556, 720)), rng)
+    ivy(picture, line((560, 975), (556, 880), (562, 800), (546, 740)), rng)
 
     right = Column(((1432, 980), (1418, 790), (1456, 650)), (200, 134, 160))
     _tower(picture, right, rng)
     storey = _gallery(picture, right, rng)
-    top = Column(((1466, 622), (1470, 560), (1484, 516)), (112, 100, 108))
+    picture.fill(storey.course(1) + storey.course(1.42, 0.8, -0.8), darker(WALL, 0.6))
+    top = Column(((1464, 634), (1470, 560), (1484, 516)), (112, 100, 108))
     _tower(picture, top, rng, course=21, eaves=0.3)
-    window(picture, 1472, 590, 23, 40, 9)
+    window(picture, 1473, 584, 23, 40, 9)
     _hat(picture, top, (1494, 400), (1540, 372), rng, SLATE, size=19)
-    battlements(picture, storey, "#827AA8", rng, 5, rise=20)
+    battlements(picture, storey, PARAPET, rng, 5, rise=20)
     window(picture, 1430, 800, 36, 64, 5, watched=True)
-    ivy(picture, line((1490, 985), (1490, 900), (1462, 850), (1484, 770)), rng)
+    ivy(picture, line((1490, 985), (1492, 900), (1476, 850), (1500, 780)), rng)
 
 
 def _gatehouse(picture, rng):
-    picture.glow(1050, 800, 290, 280, "#120E2C", 0.85)
     body = Column(((1015, 950), (1015, 760), (1015, 596)), (350, 296, 312), -0.015, False)
-    _tower(picture, body, rng, "#7C729E", eaves=0.1)
+    for shift in (-9, 10, 19, 28):
+        picture.fill(moved(body.patch(), shift, 0), "#120E2C", 0.24)
+    _tower(picture, body, rng, "#6E6492", eaves=0.13)
     storey = _gallery(picture, body, rng, height=42, spread=26)
-    battlements(picture, storey, "#8A82B0", rng, 6)
+    battlements(picture, storey, PARAPET, rng, 6)
     window(picture, 950, 700, 40, 62, -5)
     window(picture, 1080, 700, 40, 62, 5)
     picture.glow(1015, 900, 220, 190, EMBER, 0.4)
-    ivy(picture, line((852, 950), (862, 860), (884, 790), (866, 720), (880, 660)), rng, 20)
-    ivy(picture, line((1182, 950), (1166, 880), (1160, 800)), rng, 20)
+    ivy(picture, line((852, 950), (858, 860), (880, 790), (868, 720), (890, 650)), rng, 22)
+    ivy(picture, line((1182, 950), (1166, 880), (1146, 810)), rng, 22)
     entries.door(picture)
 
 

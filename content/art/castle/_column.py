@@ -56,7 +56,7 @@ class Column:
 
 
 def _weathered(colour, rng):
-    return mix(colour, rng.choice((MOONLIGHT, INK, INK, "#B0708C", "#4F8C96")), rng.uniform(0, 0.2))
+    return mix(colour, rng.choice((MOONLIGHT, INK, INK, "#B0708C", "#4F8C96")), rng.uniform(0, 0.24))
 
 
 def _block(column, left, right, low, high, rng):
@@ -68,7 +68,7 @@ def _block(column, left, right, low, high, rng):
 
 def masonry(picture, column, colour, rng, course=25):
     """Builds a body of uneven blocks in courses about `course` high."""
-    picture.fill(column.patch(), darker(colour, 0.2))
+    picture.fill(column.patch(), darker(colour, 0.3))
     rows = max(1, round(column.length() / course))
     for row in range(rows):
         low, high = row / rows, (row + 1) / rows
@@ -106,7 +106,7 @@ def moonlit(picture, column, eaves=0.0):
     """Models a body: a shadow side, a cool rim, and the shadow of whatever overhangs its top share `eaves`."""
     for step in range(9):
         start = lerp(-0.25, 0.6, step / 8) if column.round else lerp(0.1, 0.92, step / 8)
-        picture.fill(column.patch(left=start), "#17123A", 0.1 if column.round else 0.045)
+        picture.fill(column.patch(left=start), "#17123A", 0.115 if column.round else 0.045)
     for step in range(4):
         picture.fill(column.patch(right=(-0.3 if column.round else -0.7) - step * 0.08), MOONLIGHT, 0.055)
     for step in range(4 if eaves else 0):
@@ -118,11 +118,10 @@ def battlements(picture, column, colour, rng, count, rise=26):
     """Sets a row of crooked merlons on top of a body."""
     for index in range(count):
         left, right = (2 * (2 * index + side) / (2 * count - 1) - 1 for side in (-0.15, 1.15))
-        (x0, y0), (x1, y1) = column.at(max(left, -1), 1), column.at(min(right, 1), 1)
-        x, y = (x0 + x1) / 2, (y0 + y1) / 2 + 5
-        merlon = Column(((x, y), (x + rng.uniform(-2.5, 2.5), y - rise * rng.uniform(1, 1.3))),
-                        (x1 - x0, x1 - x0 + 4), 0, False)
+        top = 1 + rise * rng.uniform(1, 1.3) / column.length()
+        left, right, foot = max(left, -1), min(right, 1), 1 - 3 / column.length()
+        merlon = column.patch(left, right, foot, top)
         tone = darker(_weathered(colour, rng), 0.35 * index / count)
-        picture.fill(merlon.patch(), tone, stroke=tone, stroke_width=3, stroke_linejoin="round")
-        picture.fill(merlon.patch(left=0.55), INK, 0.3)
-        picture.stroke(merlon.course(1), 4, "#D5DEFF", 0.65)
+        picture.fill(merlon, tone, stroke=darker(tone, 0.6), stroke_width=2.5, stroke_linejoin="round")
+        picture.fill(column.patch(lerp(left, right, 0.78), right, foot, top), INK, 0.3)
+        picture.stroke(column.course(top, left, right), 4, "#D5DEFF", 0.65)

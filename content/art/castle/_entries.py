@@ -8,10 +8,10 @@ from castle._plan import DOOR_X, THRESHOLD_Y
 from sketch import arc, corner, darker, ellipse, lerp, line, lighter, mix, moved, shape
 from sketch.palette import CREAM, EMBER, INK, LAMPLIGHT, SPIRIT, WOOD, WOOD_DARK
 
-BRICK = "#B4685A"
+BRICK = "#CC7458"
 DOORWAY = arch(DOOR_X, THRESHOLD_Y, 164, 188)
-RIGHT_CHIMNEY = Column(((1268, 474), (1258, 330), (1298, 206)), (98, 58, 84), 0.06)
-LEFT_CHIMNEY = Column(((800, 474), (810, 380), (783, 286)), (92, 58, 78), 0.06)
+RIGHT_CHIMNEY = Column(((1268, 474), (1246, 330), (1298, 206)), (104, 56, 88), 0.06)
+LEFT_CHIMNEY = Column(((800, 474), (816, 380), (783, 286)), (96, 58, 80), 0.06)
 
 
 def mouth(chimney):
@@ -19,20 +19,31 @@ def mouth(chimney):
     return chimney.at(0, 1 + 50 / chimney.length())
 
 
+def _iron_band(picture, stack, height):
+    """The riveted hoop that keeps an old chimney together."""
+    picture.stroke(stack.course(height), 14, start=1, end=1)
+    picture.stroke(stack.course(height, -0.8, 0.5), 6, "#6A6290", start=0.8)
+    for u in (-0.45, 0, 0.45):
+        picture.fill(ellipse(*stack.at(u, height), 3), LAMPLIGHT)
+
+
 def chimney(picture, stack, lit=False):
     """A crooked brick chimney with a stone collar and a flared pot; a `lit` one glows with spirit light."""
     rng = random.Random(stack.length())
-    brick = mix(BRICK, SPIRIT, 0.55) if lit else BRICK
-    masonry(picture, stack, brick, rng, course=17)
+    brick = "#9CF5BE" if lit else BRICK
+    masonry(picture, stack, brick, rng, course=21)
     moonlit(picture, stack, eaves=0.1)
     picture.outline(stack.patch(), 6)
     top, step = stack.width(1), 1 / stack.length()
     pot = Column((stack.at(0, 1 + 18 * step), mouth(stack)), (top * 0.72, top * 0.55, top * 0.9), 0.1)
     collar = Column((stack.at(0, 1 - 2 * step), stack.at(0, 1 + 22 * step)), (top + 18, top + 30), 0.06)
+    footing = Column((stack.at(0, -8 * step), stack.at(0, 26 * step)), (stack.width(0) + 22, stack.width(0) + 6), 0.08)
+    _iron_band(picture, stack, 0.56)
     picture.form(pot.patch(), lighter(brick, 0.15), ink=5, depth=8)
-    masonry(picture, collar, "#C8FFE0" if lit else "#A59CC0", rng, course=24)
-    moonlit(picture, collar)
-    picture.outline(collar.patch(), 5.5)
+    for ring in (footing, collar):
+        masonry(picture, ring, "#C8FFE0" if lit else "#A59CC0", rng, course=24)
+        moonlit(picture, ring)
+        picture.outline(ring.patch(), 5.5)
     rim = ellipse(*mouth(stack), top * 0.47, 8, (stack.spine[2][0] - stack.spine[1][0]) * 0.45)
     picture.fill(rim, picture.radial("#F0FFF4", SPIRIT, "#2FA878"))
     picture.outline(rim, 5)
@@ -56,7 +67,8 @@ def _surround(picture, colour):
     with picture.clip(outer):
         for x, y in arc(0, 0, 1, 1, 180, 360)[1:-1]:
             if abs(x) > 0.15:
-                picture.stroke(line((DOOR_X + x * 60, 868 + y * 60), (DOOR_X + x * 170, 868 + y * 170)), 3, INK, 0.6, 1, 1)
+                joint = line((x * 60, y * 60), (x * 170, y * 170))
+                picture.stroke(moved(joint, DOOR_X, 868), 3, INK, 0.6, 1, 1)
         for y in (876, 908):
             picture.stroke(line((DOOR_X - 120, y), (DOOR_X + 120, y + 2)), 3, INK, 0.6, 1, 1)
 

@@ -2,7 +2,7 @@
 
 import math
 
-from sketch import arc, corner, ellipse, line, mirrored, mix, moved, rotated, scaled, shape, star
+from sketch import corner, ellipse, line, mirrored, mix, moved, rotated, scaled, shape, star
 from sketch.palette import CREAM, EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 FRAME_STONE = "#938AB0"
@@ -58,28 +58,32 @@ def clock(picture, x, y, radius):
 
 
 def ivy(picture, stem, rng, spread=26):
-    """Leaves along a climbing stem, thinning towards its end."""
-    picture.stroke(stem, 5, "#17283A", start=1)
-    for index, (x, y) in enumerate(stem):
-        reach = spread * (1.15 - index / len(stem))
-        for _ in range(1 + (rng.random() < reach / spread)):
-            dx, size = rng.gauss(0, reach * 0.6), rng.uniform(6, 10)
-            leaf = shape(corner(0, size), (-size * 0.8, -size * 0.2), corner(0, -size * 0.5), (size * 0.8, -size * 0.2))
-            tone = mix("#1B4450", "#56A08C", rng.random() * (0.9 if dx < 0 else 0.5))
-            picture.fill(moved(rotated(leaf, rng.uniform(-50, 50)), x + dx, y + rng.uniform(-7, 7)), tone,
-                         stroke="#15283C", stroke_width=1)
+    """A climbing stem that sends out leafy shoots, shorter towards its end."""
+    shoots = [stem]
+    for index in range(2, len(stem) - 4, 6):
+        (x, y), reach = stem[index], spread * (1.9 - 1.2 * index / len(stem)) * rng.uniform(0.6, 1.1)
+        side = 1 if len(shoots) % 2 else -1
+        shoots.append(line((x, y), (x + side * reach * 0.65, y - reach * 0.3), (x + side * reach, y - reach * 0.9)))
+    for shoot in shoots:
+        picture.stroke(shoot, 3.5, "#14233A", start=1)
+    for shoot in shoots:
+        for index, (x, y) in enumerate(shoot[::2]):
+            size = rng.uniform(8, 12) * (1 - 0.8 * index / len(shoot))
+            leaf = scaled(shape(corner(0, 1), (-0.8, -0.2), corner(0, -0.5), (0.8, -0.2)), size)
+            picture.fill(moved(rotated(leaf, rng.uniform(-60, 60)), x + rng.uniform(-7, 7), y + rng.uniform(-5, 5)),
+                         mix("#1F4E58", "#62B094", rng.random() * 0.85), stroke="#15283C", stroke_width=1)
 
 
 def banner(picture, x, y):
-    """A swallow-tailed banner with a crescent moon, hanging from (x, y)."""
+    """A swallow-tailed banner with a golden bat, hanging from (x, y)."""
     with picture.group(transform=f"translate({x} {y})"):
         cloth = shape(corner(-25, 0), corner(25, 0), (24, 60), corner(31, 122), corner(5, 98), corner(-20, 126),
                       (-26, 60))
         picture.fill(moved(cloth, 6, 6), INK, 0.4)
-        picture.form(cloth, "#9A3460", ink=0, depth=8)
+        picture.form(cloth, "#8E3478", ink=0, depth=8)
         picture.outline(scaled(cloth, 0.78, 0.88, (0, 44)), 2, LAMPLIGHT, 0.7)
-        picture.fill(arc(0, 46, 14, 14, 50, 290) + arc(7, 44, 10, 11, 260, 75), LAMPLIGHT)
-        picture.fill(star(9, 44, 5), CREAM)
+        bat(picture, 0, 42, 19, paint=LAMPLIGHT)
+        picture.fill(star(1, 70, 8), LAMPLIGHT)
         picture.stroke(line((-33, 1), (33, -1)), 6, "#2E2040", start=1, end=1)
 
 

@@ -17,7 +17,8 @@ def _below(edge):
     return edge + [(edge[-1][0], HEIGHT + 10), (edge[0][0], HEIGHT + 10)]
 
 
-def _tuft(picture, x, y, height, paint, rng):
+def tuft(picture, x, y, height, paint, rng):
+    """A few blades of grass."""
     for blade in range(-2, 3):
         reach = height * rng.uniform(0.55, 1)
         bend = blade * reach * 0.25 + rng.uniform(-4, 4)
@@ -36,10 +37,11 @@ def _bush(picture, x, y, size, rng):
 def _hill(picture, rng):
     picture.fill(_below(CREST), picture.linear("#2F5A6C", "#213A58", "#151A3C"))
     for x, y in CREST[::4]:
-        _tuft(picture, x, y + 2, 15, mix("#2B5268", "#4A8488", rng.random() * 0.7), rng)
+        if abs(x - DOOR_X) > 126:
+            tuft(picture, x, y + 2, 15, mix("#2B5268", "#4A8488", rng.random() * 0.7), rng)
     for _ in range(170):
         x, y = rng.choice(CREST)
-        _tuft(picture, x, y + rng.uniform(16, 150), 15, rng.choice(("#1A2C4A", "#2C566A", "#24465E")), rng)
+        tuft(picture, x, y + rng.uniform(16, 150), 15, rng.choice(("#1A2C4A", "#2C566A", "#24465E")), rng)
 
 
 def _steps(picture, rng):
@@ -67,7 +69,8 @@ def _lamp(picture, x, y, side):
     picture.glow(x, foot - 6, 150, 42, EMBER, 0.35)
     picture.glow(x, y, 95, 95, EMBER, 0.45)
     picture.contact_shadow(post, foot + 2, 42, 10, 0.9)
-    crook = line((post, foot), (post - side * 5, y + 50), (post + side * 4, y - 46), (x + side * 30, y - 84), (x, y - 62))
+    crook = line((post, foot), (post - side * 5, y + 50), (post + side * 4, y - 46), (x + side * 30, y - 84),
+                 (x, y - 62))
     picture.stroke(crook, 11, IRON, start=1, end=0.55)
     picture.stroke(moved(crook, -side * 3, 1)[6:-8], 2.5, EMBER, 0.8)
     picture.stroke(spiral(post + side * 19, y - 34, 17, 90 + side * 90, side * 480), 5, IRON, start=1)
@@ -83,7 +86,8 @@ def _lamp(picture, x, y, side):
                        (x - 6, y + 33)), IRON)
 
 
-def _pumpkin(picture, x, y, size, tilt, carved=True):
+def pumpkin(picture, x, y, size, tilt, carved=True):
+    """A pumpkin that sits on (x, y); a `carved` one grins and glows."""
     picture.glow(x, y, size * 2.4, size * 0.9, EMBER, 0.3 if carved else 0)
     picture.contact_shadow(x + 4, y, size * 1.3, size * 0.3, 0.9)
     with picture.group(transform=f"translate({x} {y}) rotate({tilt}) scale({size / 50}) translate(0 -38)"):
@@ -137,13 +141,13 @@ def grounds(picture, rng):
     _lamp(picture, *LAMPS["lantertRight"], 1)
     for x, y, size, tilt, carved in ((826, 1010, 24, 6, False), (784, 1048, 42, -6, True), (1240, 1040, 34, 7, True),
                                      (1452, 1062, 27, -8, False), (580, 1056, 28, 5, True)):
-        _pumpkin(picture, x, y, size, tilt, carved)
+        pumpkin(picture, x, y, size, tilt, carved)
     _railing(picture, BANKS[0][:80], rng)
     _railing(picture, BANKS[1][-80:], rng)
     for bank in BANKS:
         picture.fill(_below(bank), "#100F2A")
         for x, y in bank[::4]:
-            _tuft(picture, x, y + 3, rng.uniform(12, 34), "#100F2A", rng)
+            tuft(picture, x, y + 3, rng.uniform(12, 34), "#100F2A", rng)
     for _ in range(26):
         x, y = rng.uniform(200, WIDTH - 200), rng.uniform(970, 1080)
         if abs(x - DOOR_X) > 220:

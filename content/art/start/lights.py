@@ -20,7 +20,7 @@ def sparks(picture, x, y, rx, ry, count):
 def chimney_light(picture, stack, height):
     """A smoke spirit that rises from a chimney."""
     x, y = entries.mouth(stack)
-    picture.glow(x, y - 22, 70, 82, SPIRIT, 0.6)
+    picture.glow(x, y - 22, 66, 82, SPIRIT, 0.6)
     picture.glow(x, y + 44, 62, 52, SPIRIT, 0.35)
     entries.wisp(picture, x, y, height)
     for side in (-1, 1):

@@ -1,4 +1,4 @@
-"""The title's letters. Each is a start point and then Bézier triples, standing on y = 0 with its left side at x = 0."""
+"""The title's letters. Each is a start point and then Bézier triples, with its left foot at the origin."""
 
 from castle._column import bezier
 from sketch import ellipse, moved, rotated, scaled

@@ -10,8 +10,8 @@ from sketch import bounds, ellipse, ink_stroke, line, moved, star
 from sketch.palette import CREAM, EMBER, INK, LAMPLIGHT, SPIRIT
 from title._glyphs import glyph
 
-HAUNT_SIZE = (1400, 610)  # the empty foot lets "dash" start where it should
-DASH_SIZE = (1320, 430)
+HAUNT_SIZE = (1430, 610)  # the empty foot lets "dash" start where it should
+DASH_SIZE = (1330, 430)
 DASH_OFFSET = (HAUNT_SIZE[0] / 2.8, HAUNT_SIZE[1] / 1.7)  # where the game sets the second word
 DEPTH = 20  # how far a letter stands out
 
@@ -90,17 +90,17 @@ def _twinkle(picture, x, y, radius):
 
 def haunt(picture):
     """Paints the first word within `HAUNT_SIZE`."""
-    letters = [_dripping(glyph("H", 56, 424, -4, size=1.0), (118, 62)), _dripping(glyph("a", 378, 392, 3), (470, 44)),
-               glyph("u", 644, 364, -3), glyph("n", 900, 362, 3), glyph("t", 1146, 392, 4)]
+    letters = [_dripping(glyph("H", 64, 424, -4), (126, 62)), _dripping(glyph("a", 382, 392, 3), (474, 44)),
+               glyph("u", 648, 364, -3), glyph("n", 910, 366, 3), glyph("t", 1164, 394, 4)]
     _word(picture, letters, SPECTRAL)
     _peeping_eyes(picture, letters[1][1][0])
-    for x, y, radius in ((62, 96, 40), (1262, 62, 30), (892, 122, 22)):
+    for x, y, radius in ((54, 88, 40), (1306, 56, 30), (892, 122, 22)):
         _twinkle(picture, x, y, radius)
 
 
 def fleeing_ghost(picture, x, y, size):
     """The ghost, giggling, in full flight to the right."""
-    pose = ghost.REST.but(mouth=1, brows=0.6, look_x=1, left_limb=1, right_limb=-0.7, lean=-14, tilt=-14)
+    pose = ghost.REST.but(mouth=1, brows=0.6, look_x=1, left_limb=1, right_limb=-0.7, lean=-20, tilt=-20)
     marks = posed(ghost, pose, 0, 0, size=size, line_weight=1.25)
     with picture.group(transform=f"translate({x} {y}) scale(-1 1)"):
         with picture.group(filter=picture.blur(7), opacity=0.6):
@@ -111,14 +111,14 @@ def fleeing_ghost(picture, x, y, size):
 
 def dash(picture, chasing=True):
     """Paints the second word within `DASH_SIZE`; `chasing` puts the ghost before it."""
-    letters = [glyph(letter, x, y, turn, slant=0.2, size=0.9)
-               for letter, x, y, turn in (("d", 108, 366, 0), ("a", 346, 362, -1), ("s", 582, 360, 0), ("h", 772, 354, 0))]
+    letters = [glyph(letter, x, y, slant=0.2, size=0.9)
+               for letter, x, y in (("d", 108, 366), ("a", 346, 362), ("s", 582, 360), ("h", 772, 354))]
     streaks = [ink_stroke(line((x, y + 2), (x + length, y)), 22, 0.15, 1)
-               for x, y, length in ((56, 176, 84), (32, 240, 66), (48, 306, 40))]
+               for x, y, length in ((60, 176, 80), (42, 240, 56), (52, 306, 36))]
     _word(picture, letters, GOLDEN, streaks)
     _twinkle(picture, 318, 76, 28)
     if chasing:
-        fleeing_ghost(picture, 1150, 340, 0.95)
+        fleeing_ghost(picture, 1154, 344, 0.95)
 
 
 def title(picture):
