@@ -11,8 +11,8 @@ HALO_RADIUS = 250  # any larger, and the halo would still show when the game tak
 def dozing_moon(picture):
     """Paints a dozing full moon in its halo, round the origin."""
     rng = random.Random(6)
-    halo = picture.radial((0.5, "#E4E4FF", 0.6), (0.6, MOONLIGHT, 0.34), (0.72, "#8E8FDA", 0.17),
-                          (0.86, "#8E8FDA", 0.05), (0.97, "#8E8FDA", 0))
+    halo = picture.radial((0.54, "#E4E4FF", 0.6), (0.63, MOONLIGHT, 0.34), (0.75, "#8E8FDA", 0.17),
+                          (0.88, "#8E8FDA", 0.05), (1, "#8E8FDA", 0), centre=(0, 0), radius=HALO_RADIUS, absolute=True)
     picture.fill(ellipse(0, 0, HALO_RADIUS), halo)
     disc = blob(0, 0, 136, 136, rng, 0.008, 12)
     picture.fill(disc, picture.radial("#FFFDF0", CREAM, "#F3DFB4", centre=(0.4, 0.36), radius=0.7))
