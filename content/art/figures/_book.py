@@ -7,7 +7,7 @@ from sketch import arc, corner, ellipse, ink_stroke, lerp, line, moved, palette,
 
 NAME = "book"
 AURA = "#5C9CFF"
-SHADOW_WIDTH = 158
+SHADOW_WIDTH = 128
 LEATHER = Material("#6C9CE0", palette.BLUE, "#2F4B92")
 SPINE = Material("#5583CC", "#3A63A9", "#283E80", 0.1)
 BACK_COVER = Material("#3A63A9", "#34579C", "#283E80", 0.14)

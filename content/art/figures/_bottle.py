@@ -9,7 +9,7 @@ from sketch import corner, ellipse, ink_stroke, line, palette, shape
 
 NAME = "bottle"
 AURA = "#6BE84A"
-SHADOW_WIDTH = 135
+SHADOW_WIDTH = 104
 GLASS = Material("#7CCB4E", palette.GREEN, "#24702F")
 LID = Material.of("#5DB53C", 0.1)
 CORK = Material("#EBC284", "#C9965A", "#8F5F3C", 0.2)

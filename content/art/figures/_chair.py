@@ -7,7 +7,7 @@ from sketch import corner, ellipse, ink_stroke, line, palette, shape
 
 NAME = "chair"
 AURA = "#FF5A2E"
-SHADOW_WIDTH = 150
+SHADOW_WIDTH = 116
 VELVET = Material("#FA6A35", palette.RED, "#A01C1C")
 FRAME = Material("#E44A22", "#C2290F", "#82161E", 0.07)
 FAR_FRAME = Material("#A01C1C", "#92191A", "#66122A", 0.26)

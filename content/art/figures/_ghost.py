@@ -7,7 +7,7 @@ from sketch import corner, ellipse, ink_stroke, line, moved, rotated, scaled, sh
 
 NAME = "ghost"
 AURA = "#DDE8FF"
-SHADOW_WIDTH = 105
+SHADOW_WIDTH = 88
 SHEET = Material("#FFFFFF", "#FFFFFF", "#C9CBF0")
 FOLD = "#7C7CCB"
 

@@ -7,7 +7,7 @@ from sketch import corner, ellipse, ink_stroke, lerp, line, palette, shape
 
 NAME = "mouse"
 AURA = "#C4C4CC"
-SHADOW_WIDTH = 140
+SHADOW_WIDTH = 108
 FUR = Material("#C2C2C2", "#ABABAD", "#7C7A88")
 BELLY = Material("#CDCDCD", "#C4C4C4", "#A3A2AA")
 SKIN = Material("#E0BFC2", "#CFA5AD", "#A17F92", 0.1)
@@ -55,10 +55,10 @@ def _body(drawing, pose):
 
 def _arm(drawing, raised):
     """Draws the arm on the right: folded on the chest at rest, flung out when raised."""
-    wrist = (lerp(20, 86, raised), lerp(-68, -100, raised ** 2))
-    elbow = (lerp(38, 68, raised), lerp(-68, -84, raised))
-    drawing.solid(FUR, ink_stroke(line((44, -88), elbow, wrist), 19, 1.1, 0.8), ink=4.5, depth=5)
-    with drawing.at(*wrist, lerp(-60, 40, raised)):
+    wrist = (lerp(21, 86, raised), lerp(-64, -100, raised ** 2))
+    elbow = (lerp(37, 68, raised), lerp(-72, -84, raised))
+    drawing.solid(FUR, ink_stroke(line((46, -86), elbow, wrist), 19, 1.1, 0.8), ink=4.5, depth=5)
+    with drawing.at(*wrist, lerp(-100, 40, raised)):
         toes = (ellipse(x, y, 4.2, 6, 4 * x) for x, y in ((-7, -8), (0, -11), (7, -8)))
         drawing.solid(SKIN, ellipse(0, -2, 9.5), *toes, ink=4, depth=3)
 

@@ -4,11 +4,17 @@ from figures._cast import CAST, FRAME_SIZE, posed
 from figures._drawing import Solid
 from figures._painter import paint, paint_silhouette
 from figures._pose import pose_at
-from sketch import Picture, lighter, palette, star
+from sketch import Picture, ellipse, lighter, palette, star
 
 CENTRE = FRAME_SIZE / 2
 GROUND = 309
 GLOW_SIZE = 0.84  # leaves room for the halo
+
+
+def paint_shadow(picture, reach):
+    """Paints the pool of shade under a figure: dense and tight, because a faint fringe only costs atlas space."""
+    pool = picture.radial((0, palette.INK, 0.6), (0.7, palette.INK, 0.48), (1, palette.INK, 0))
+    picture.fill(ellipse(CENTRE + 3, GROUND - 3, reach, 18), pool)
 
 
 def write_idle(figure):
@@ -17,7 +23,7 @@ def write_idle(figure):
     for frame in range(last + 1):
         pose = pose_at(figure.IDLE, frame).but(ripple=2 * frame / last % 1)
         picture = Picture(f"{figure.NAME}Idle{frame:04}", FRAME_SIZE, FRAME_SIZE)
-        picture.contact_shadow(CENTRE + 4, GROUND - 4, figure.SHADOW_WIDTH - pose.lift, 20, 0.95 - pose.lift / 80)
+        paint_shadow(picture, figure.SHADOW_WIDTH * pose.stretch ** -0.6 - pose.lift)
         paint(picture, posed(figure, pose, CENTRE, GROUND))
         picture.save()
 
@@ -26,7 +32,7 @@ def write_move(figure):
     """Writes the flight: from rest, through a start, to the delight in which the figure stays at a seat."""
     startled = figure.REST.but(stretch=0.87, lids=0, brows=1, mouth=0.8, smile=0.1, look_x=0, look_y=-0.5)
     delighted = figure.REST.but(joy=1, mouth=1, brows=1, left_limb=0.8, right_limb=0.8, lift=6, tilt=-4)
-    keys = {0: figure.REST, 2: startled, 4: delighted.but(stretch=1.04, tilt=3, lift=2), 6: delighted}
+    keys = {0: figure.REST, 2: startled, 4: delighted.but(stretch=1.04, tilt=0, lift=2), 5: delighted}
     for frame in range(max(keys) + 1):
         picture = Picture(f"{figure.NAME}Move{frame:04}", FRAME_SIZE, FRAME_SIZE)
         paint(picture, posed(figure, pose_at(keys, frame).but(ripple=frame / 8), CENTRE, GROUND))
