@@ -1,5 +1,7 @@
 """Everything that shines: flames and what holds them, the night outside, moonbeams and dust."""
 
+import math
+
 from sketch import arc, blob, bounds, corner, ellipse, lerp, line, moved, shape, star
 from sketch.palette import CREAM, EMBER, INK, LAMPLIGHT, MOONLIGHT, NIGHT, NIGHT_DEEP
 
@@ -11,11 +13,13 @@ LEAD = "#1C1840"
 
 
 def tongue(x, y, height, sway, girth=0.24):
-    """The outline of a flame standing on (x, y), curling by `sway`."""
-    half = height * girth
-    return shape(corner(x + sway, y - height), (x + half * 0.5 + sway * 0.3, y - height * 0.64),
-                 (x + half, y - height * 0.24), (x, y), (x - half, y - height * 0.26),
-                 (x - half * 0.4 - sway * 0.4, y - height * 0.66))
+    """The outline of a flame standing on (x, y), snaking from side to side by `sway`."""
+    def flank(side):
+        for share in (step / 20 for step in range(21)):
+            half = height * girth * math.sin(math.pi * share ** 0.55) * (1 - share * 0.35) * 1.1
+            yield x + side * half + sway * share * math.sin(share * 5.2), y - height * share
+
+    return list(flank(1)) + list(flank(-1))[::-1]
 
 
 def flame(room, x, y, height=36, halo=4.0):
@@ -31,12 +35,14 @@ def flame(room, x, y, height=36, halo=4.0):
 def candle(room, x, y, height, half=11):
     """A burning, dribbling candle standing on (x, y)."""
     top = y - height
-    room.solid(room.box(x - half, top, x + half, y, 0.8, 12), WAX, half * 0.5, 2)
+    stick = room.box(x - half, top, x + half, y, 0.8, 12)
+    room.solid(stick, WAX, half * 0.5, 2)
     for offset in (-0.75, 0.05, 0.7):
         run = line((x + half * offset, top + 3), (x + half * offset * 1.1, top + height * room.rng.uniform(0.2, 0.55)))
         room.stroke(run, half * 0.6, "#FFEDC0", start=1, end=1.1)
     with room.shining():
-        room.glow(x, top + 8, half * 1.2, height * 0.4, LAMPLIGHT, 0.6)
+        with room.clip(stick):
+            room.glow(x, top, half * 3, height * 1.2, "#FFD98A", 0.7)
         room.fill(ellipse(x, top + 1, half, half * 0.35), "#FFE6A8")
     flame(room, x, top - 2, half * 3.3)
 
@@ -104,7 +110,7 @@ def torch(room):
     room.glow(6, 80, 40, 80, INK, 0.5)
     room.solid(turned(0, 120, (2, 0), (22, 30), (20, 70), (2, 92)), IRON, 4)
     room.solid(turned(0, 135, (6, 0), (9, 60), (14, 130)), "#7A4A30", 5)
-    for x, height in ((-14, 72), (15, 84), (0, 118)):
+    for x, height in ((-17, 72), (18, 86), (0, 118)):
         flame(room, x, 2, height, 2.4)
     with room.shining():
         room.solid(turned(0, 26, (13, 0, True), (27, 14), (33, 32, True)), "#4A2C34", 5, 2)

@@ -106,7 +106,7 @@ def portrait(room, coat):
         room.solid(ellipse(x * 72, y * 94, 11), darker(BRASS, 0.15), 3, 2)
     room.solid(ellipse(0, 0, 72, 94), BRASS)
     canvas = ellipse(0, 0, 56, 78)
-    room.fill(canvas, room.radial("#8A6A62", "#3E2C48"))
+    room.fill(canvas, room.radial("#E0BC94", "#8A6462"))
     with room.clip(canvas):
         room.solid(ellipse(0, 74, 48, 50), coat, 6, 2)
         room.fill([(-16, 24), (16, 24), (0, 70)], PARCHMENT)

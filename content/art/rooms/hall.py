@@ -69,6 +69,8 @@ def medallion(room):
     room.dot(0, 0, 295, "#4E385E")
     for radius, width in ((295, 7), (272, 3), (170, 4)):
         band(room, radius, width, THREAD, 0.5)
+    with room.placed(0, 0, 1.35):
+        room.fill(props.bat_outline(), THREAD, 0.35)
     for bearing in range(0, 360, 30):
         room.fill(star(*polar(222, bearing), 26, waist=0.45), THREAD, 0.4)
 
@@ -77,12 +79,13 @@ def fire(room, opening):
     """Logs burning the whole width of the hearth."""
     with room.shining(), room.clip(opening):
         masonry(room, (780, 560, 1270, WALL_FOOT), ("#4A2630", "#562C30"), 32, 66)
-        room.glow(MIDDLE, 790, 330, 250, "#F0782E", 0.95)
+        room.glow(MIDDLE, 800, 320, 200, "#F0782E", 0.85)
         room.crescent(opening, 0, 30, INK, 0.55)
-        for colour, size in (("#E8742C", 1), (EMBER, 0.84), (LAMPLIGHT, 0.62), ("#FFEDB0", 0.36)):
-            for x in range(-168, 169, 42):
-                height = (165 - abs(abs(x) - 130) * 0.5) * size * room.rng.uniform(0.75, 1.15)
-                room.fill(lights.tongue(MIDDLE + x + room.jitter(9), 796, height, room.jitter(26 * size), 0.3), colour)
+        flames = [(x, (170 - abs(abs(x) - 135) * 0.7) * room.rng.uniform(0.8, 1.1), room.rng.choice((-18, 18)))
+                  for x in range(-175, 176, 39)]
+        for tip, root, size in (("#C8602C", EMBER, 1), (EMBER, LAMPLIGHT, 0.74), (LAMPLIGHT, "#FFEDB0", 0.46)):
+            for x, height, sway in flames:
+                room.fill(lights.tongue(MIDDLE + x, 798, height * size, sway * size), room.linear(tip, root))
         for x, tilt in ((-110, -7), (110, 8), (0, 1)):
             with room.placed(MIDDLE + x, 794, tilt=tilt):
                 log = room.box(-90, -15, 90, 15, 2.5)
@@ -205,7 +208,7 @@ def main():
     lights.dust(room, 1640, 820, 110, 240, MOONLIGHT)
     with room.shining():
         room.glow(MIDDLE, 700, 520, 340, EMBER, 0.26)
-        room.glow(MIDDLE, 930, 700, 300, LAMPLIGHT, 0.15)
+        room.glow(MIDDLE, 900, 640, 260, EMBER, 0.16)
     room.light("#666098", [(350, 620, 480, 620, "#A9B0F5", 0.7), (1700, 620, 480, 620, "#A9B0F5", 0.8),
                            (MIDDLE, 1420, 1200, 1000, "#FFE0BC", 0.95), (MIDDLE, 720, 760, 580, "#FFCC94", 1),
                            (MIDDLE, 160, 460, 360, "#FFCC94", 0.8), (240, 1100, 380, 400, "#FFCC94", 0.6),

@@ -139,9 +139,9 @@ def floor(room):
     """Dark boards and the fringed carpet under the table."""
     with room.seen(ground_view(1330)):
         boards(room, (-1500, -1200, 1500, 1000), "#6E4636")
-        for bearing in range(0, 720):
-            room.stroke([polar(980, bearing / 2), polar(1005, bearing / 2), polar(1030, bearing / 2 + room.jitter(0.3))],
-                        5, "#C0A070", 0.8, 1, 0.4)
+        for bearing in (step / 2 for step in range(720)):
+            thread = [polar(980, bearing), polar(1005, bearing), polar(1030, bearing + room.jitter(0.3))]
+            room.stroke(thread, 5, "#C0A070", 0.8, 1, 0.4)
         room.dot(0, 0, 995, "#663E58")
         for radius, width in ((975, 9), (885, 9), (865, 4)):
             band(room, radius, width, "#C0904E")
@@ -167,7 +167,7 @@ def table(room):
             with room.placed(0, 0, tilt=bearing):
                 timber(room, wedge(room, 742, TABLE_RADIUS, -9.9, 9.9), "#7A4E38", upright=True, bevel=6)
         inlay(room)
-    room.crescent(top, 0, 8, MOON_RIM, 0.7)
+    room.crescent(top, 0, 7, MOONLIGHT, 0.55)
 
 
 def inlay(room):
@@ -231,7 +231,8 @@ def main():
     lights.dust(room, 1100, 700, 240, 200, MOONLIGHT)
     lights.dust(room, 380, 850, 170, 170, LAMPLIGHT, 14)
     room.light("#6E68A4", [(1024, 480, 700, 640, "#A9B0F5", 0.8), (400, 800, 760, 760, "#FFD0A0", 0.95),
-                           (1650, 620, 480, 520, "#B8A8D8", 0.6), (960, 1220, 1220, 860, "#FFE6C4", 1), (700, 1180, 800, 560, "#FFF4DC", 0.8)])
+                           (1650, 620, 480, 520, "#B8A8D8", 0.6), (960, 1220, 1220, 860, "#FFE6C4", 1),
+                           (700, 1180, 800, 560, "#FFF4DC", 0.8)])
     room.save()
 
 

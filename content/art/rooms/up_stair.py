@@ -74,8 +74,10 @@ def stair(room):
     with room.placed(812, 680):
         props.eyes(room)
     for x, y in corners:
-        room.solid(room.hewn((x, y), (x + GOING, y), (x + GOING - 22, y - 20), (x - 22, y - 20), step=12), "#8A5078", 3)
-        room.solid(room.hewn((x, y), (x, y + RISE - 4), (x - 22, y + RISE - 22), (x - 22, y - 20), step=12), "#5E3858", 3)
+        tread = room.hewn((x, y), (x + GOING, y), (x + GOING - 22, y - 20), (x - 22, y - 20), step=12)
+        riser = room.hewn((x, y), (x, y + RISE - 4), (x - 22, y + RISE - 22), (x - 22, y - 20), step=12)
+        room.solid(tread, "#8A5078", 3)
+        room.solid(riser, "#5E3858", 3)
         room.solid(room.box(x - 9, y - 4, x + GOING + 2, y + 10, 0.5, 12), "#B88458", 3, 2)
         baluster(room, x + GOING / 2, y - 2, 124)
     handrail(room, line((left - 6, foot - 142), (GALLERY_LEFT, GALLERY_FLOOR - 146)), 19)
@@ -231,19 +233,19 @@ def main():
             draw(room)
     with room.seen(FLOOR), room.placed(430, 480, tilt=24):
         props.sheet(room, 130, 150)
-    with room.placed(560, 1500, 0.9, 16):
-        props.key(room)
+    with room.placed(540, 1490, 1.0, 14):
+        props.scroll(room, 140)
     stairwell(room)
-    lights.chain(room, 770, 0, 420)
-    with room.placed(770, 600, 1.15):
+    lights.chain(room, 750, 0, 420)
+    with room.placed(750, 596, 1.1):
         lights.lantern(room)
     window_patch(room, ((1130, 900), (1400, 900), (1190, 1380), (1640, 1380)), 0.11)
     lights.moonbeam(room, ((1060, 560), (1320, 540)), ((1160, 1350), (1680, 1300)), 0.2)
     lights.dust(room, 1300, 800, 150, 200, MOONLIGHT)
     lights.dust(room, 770, 540, 150, 130, LAMPLIGHT, 14)
     with room.shining():
-        room.glow(800, 980, 520, 300, EMBER, 0.1)
-    room.light("#62649E", [(1350, 700, 760, 620, "#A9B4F5", 0.75), (960, 1200, 1200, 800, "#FFE4C4", 0.95),
+        room.glow(860, 1060, 760, 440, LAMPLIGHT, 0.14)
+    room.light("#6C70A8", [(1350, 700, 760, 620, "#A9B4F5", 0.75), (960, 1200, 1200, 800, "#FFE4C4", 0.95),
                            (720, 600, 660, 640, "#FFD4A0", 1), (1075, 200, 260, 280, "#FFE0A8", 1),
                            (1024, 2020, 760, 300, "#FFD4A0", 0.9), (1760, 900, 380, 520, "#C0B8E0", 0.6)])
     room.save()

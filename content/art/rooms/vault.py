@@ -1,6 +1,6 @@
 """The vault: a damp cellar of round arches and great casks, torchlit, with a puddle under a leak."""
 
-from sketch import arc, blob, corner, darker, ellipse, lighter, line, moved, shape
+from sketch import arc, blob, corner, darker, ellipse, lighter, line, shape
 from sketch.palette import EMBER, INK, LAMPLIGHT, MOONLIGHT
 
 import _lights as lights
@@ -26,7 +26,7 @@ def archway(x, spring, radius, foot=WALL_FOOT):
 
 def tunnel(room):
     """The passage in the middle: arch behind arch, and steps that climb into a ghostly glow."""
-    mouth = archway(MIDDLE, 500, 232)
+    mouth = archway(MIDDLE, 500, 226, WALL_FOOT - 6)
     with room.shining(), room.clip(mouth):
         room.fill(mouth, room.radial("#A0E4D0", "#4E948E", centre=(0.58, 0.62), radius=0.2))
         for depth in range(5, -1, -1):
@@ -39,6 +39,7 @@ def tunnel(room):
                 stone_ring(room, (0, -50), 188, 270, 11, colour, 180, 180)
                 for y in (168, 196):
                     stone(room, room.box(-200, y, 200, y + 32), lighter(colour, 0.06 if y < 180 else 0))
+        room.outline(mouth, 16, INK, 0.55)
         room.glow(MIDDLE + 30, 560, 170, 200, MIST, 0.3)
 
 
@@ -57,8 +58,10 @@ def cask(room, radius):
     room.crescent(head, 6, 15, INK, 0.4)
     with room.placed(0, -radius * 0.2, radius / 260):
         room.fill(props.bat_outline(), INK, 0.4)
-    room.solid(room.box(-8, radius * 0.36, 8, radius * 0.66, 0.4, 9), BRASS, 4, 2)
-    room.solid(room.box(-20, radius * 0.3, 20, radius * 0.3 + 12, 0.4, 9), BRASS, 3, 2)
+    with room.placed(0, radius * 0.42):
+        room.solid(ellipse(0, 0, 17), IRON, 3, 2)
+        room.solid(turned(0, 32, (6, 0, True), (7, 16), (12, 32), (4, 44), (3, 52, True)), BRASS, 4, 2)
+        room.solid(ellipse(0, -22, 16, 5), BRASS, 2, 2)
 
 
 def barrel(room):
@@ -109,7 +112,8 @@ def sleeping_bat(room):
     room.stroke(line((0, -6), (0, 16)), 6, INK, None, 1, 1)
     room.solid(shape(corner(0, 8), (24, 36), (22, 72), (0, 84), (-22, 72), (-24, 36)), "#86689C", 6)
     room.stroke(line((-20, 70), (2, 48), (14, 24)), 3, INK, 0.7)
-    room.solid(shape((0, 66), (20, 78), corner(23, 118), (8, 102), (-8, 102), corner(-23, 118), (-20, 78)), "#A080B0", 4)
+    head = shape((0, 66), (20, 78), corner(23, 118), (8, 102), (-8, 102), corner(-23, 118), (-20, 78))
+    room.solid(head, "#A080B0", 4)
     for x in (-9, 9):
         room.stroke(arc(x, 90, 5, 4, 180, 360), 3, INK)
 
@@ -246,7 +250,8 @@ def main():
         for x, y, half in ((1024, 790, 380), (1500, 880, 300), (120, 1300, 360), (1900, 1750, 420), (700, 1960, 480)):
             room.glow(x, y, half, half * 0.2, MIST, 0.15)
         room.glow(760, 900, 520, 420, EMBER, 0.1)
-    room.light("#586E92", [(1600, 600, 480, 520, "#A0C0E8", 0.8), (1024, 60, 620, 300, "#B0A8C0", 0.6), (1024, 1300, 1200, 920, "#F4D8B4", 0.95),
+    room.light("#586E92", [(1600, 600, 480, 520, "#A0C0E8", 0.8), (1024, 60, 620, 300, "#B0A8C0", 0.6),
+                           (1024, 1300, 1200, 920, "#F4D8B4", 0.95),
                            (730, 600, 640, 620, "#FFC890", 1), (1302, 540, 300, 340, "#FFC890", 0.7),
                            (200, 960, 330, 330, "#FFC890", 0.7), (880, 1100, 700, 480, "#FFE8C4", 0.7)])
     room.save()
