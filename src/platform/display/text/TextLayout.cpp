@@ -1,0 +1,117 @@
+#include "platform/display/text/TextLayout.h"
+
+#include "platform/display/text/Fonts.h"
+#include "platform/display/text/Unicode.h"
+
+#include <span>
+
+namespace hd {
+namespace {
+
+using Glyph = TextLayout::Glyph;
+using Run = std::span<const Glyph>;
+
+/// A text that is given its own measured width must not wrap for a rounding error.
+constexpr double TOLERANCE = 0.001;
+constexpr char32_t REPLACEMENT = U'\uFFFD';
+
+Glyph glyphFor(char32_t character, const TextFormat& format) {
+    if (character < U' ') {
+        return {.character = character};
+    }
+    for (const char32_t shown : {character, REPLACEMENT}) {
+        if (FontFace* face = Fonts::faceFor(shown, format)) {
+            return {.face = face, .character = shown, .advance = *face->advance(shown) * format.size};
+        }
+    }
+    return {.character = character};
+}
+
+/// The glyphs on one endless line.
+std::vector<Glyph> shape(std::u32string_view text, const TextFormat& format) {
+    std::vector<Glyph> glyphs;
+    for (const char32_t character : text) {
+        Glyph glyph = glyphFor(character, format);
+        if (!glyphs.empty()) {
+            const Glyph& before = glyphs.back();
+            glyph.x = before.x + before.advance;
+            if (glyph.face != nullptr && glyph.face == before.face) {
+                glyph.x += glyph.face->kerning(before.character, glyph.character) * format.size;
+            }
+        }
+        glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+Run withoutTrailingBlanks(Run run) {
+    while (!run.empty() && run.back().character == U' ') {
+        run = run.first(run.size() - 1);
+    }
+    return run;
+}
+
+double widthOf(Run run) {
+    return run.empty() ? 0 : run.back().x + run.back().advance - run.front().x;
+}
+
+TextLayout::Line lineOf(Run run) {
+    TextLayout::Line line{{run.begin(), run.end()}, widthOf(run)};
+    for (Glyph& glyph : line.glyphs) {
+        glyph.x -= run.front().x;
+    }
+    return line;
+}
+
+/// The furthest of the breaks up to which a line from `start` fits; `start` when there is none.
+std::size_t furthestFit(Run glyphs, std::size_t start, std::span<const std::size_t> breaks, double width) {
+    std::size_t end = start;
+    for (auto next = std::ranges::upper_bound(breaks, start); next != breaks.end(); ++next) {
+        if (widthOf(withoutTrailingBlanks(glyphs.subspan(start, *next - start))) > width + TOLERANCE) {
+            break;
+        }
+        end = *next;
+    }
+    return end;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextFormat& format, double wrapWidth) : fontSize_(format.size) {
+    const std::u32string characters = unicode::decode(text);
+    for (std::size_t start = 0; !characters.empty() && start <= characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+        addParagraph(std::u32string_view{characters}.substr(start, end - start), format, wrapWidth);
+        start = end + 1;
+    }
+}
+
+Size TextLayout::size() const {
+    Size size{0, static_cast<double>(lines_.size()) * lineHeight()};
+    for (const Line& line : lines_) {
+        size.width = std::max(size.width, line.width);
+    }
+    return size;
+}
+
+void TextLayout::addParagraph(std::u32string_view text, const TextFormat& format, double wrapWidth) {
+    const std::vector<Glyph> glyphs = shape(text, format);
+    if (glyphs.empty() || widthOf(glyphs) <= wrapWidth + TOLERANCE) {
+        lines_.push_back(lineOf(glyphs));
+        return;
+    }
+    const std::vector<std::size_t> words = unicode::lineBreaks(text);
+    const std::vector<std::size_t> characters = unicode::characterBreaks(text);
+    for (std::size_t start = 0; start < glyphs.size();) {
+        std::size_t end = furthestFit(glyphs, start, words, wrapWidth);
+        if (end == start) {
+            splitsWords_ = true;
+            end = std::max(furthestFit(glyphs, start, characters, wrapWidth),
+                           *std::ranges::upper_bound(characters, start));
+        }
+        lines_.push_back(lineOf(withoutTrailingBlanks(Run{glyphs}.subspan(start, end - start))));
+        start = end;
+    }
+}
+
+} // namespace hd

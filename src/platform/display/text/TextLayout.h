@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/display/text/TextFormat.h"
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace hd {
+
+class FontFace;
+
+/// A text set in lines: where each glyph stands and how much room the whole takes.
+class TextLayout {
+public:
+    static constexpr double NO_WRAP = std::numeric_limits<double>::infinity();
+    /// As shares of the font size. They are the same for all faces, so that a menu keeps its shape in every script.
+    static constexpr double LINE_HEIGHT = 1.2;
+    static constexpr double BASELINE = 0.95;
+
+    struct Glyph {
+        FontFace* face = nullptr; ///< none for what is not drawn
+        char32_t character = 0;
+        double x = 0; ///< of the pen, from the start of its line
+        double advance = 0;
+    };
+
+    struct Line {
+        std::vector<Glyph> glyphs;
+        double width = 0;
+    };
+
+    TextLayout() = default;
+    /// Lines end at line feeds, and before they grow wider than `wrapWidth`: where the script allows it, or else
+    /// within a word that is too long for a line of its own.
+    TextLayout(std::string_view text, const TextFormat& format, double wrapWidth = NO_WRAP);
+
+    /// An empty text has no lines.
+    const std::vector<Line>& lines() const { return lines_; }
+    double fontSize() const { return fontSize_; }
+    double lineHeight() const { return fontSize_ * LINE_HEIGHT; }
+    Size size() const;
+    /// Whether a word had to be broken in two.
+    bool splitsWords() const { return splitsWords_; }
+
+private:
+    void addParagraph(std::u32string_view text, const TextFormat& format, double wrapWidth);
+
+    std::vector<Line> lines_;
+    double fontSize_ = 0;
+    bool splitsWords_ = false;
+};
+
+} // namespace hd

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Group.h"
+
+namespace hd {
+
+/// A note that stands beside a display object, follows it, and keeps within the stage. Its children are its content.
+/// It takes no touches, and closes when its origin is gone.
+class Callout : public Group {
+public:
+    static constexpr Event<> CLOSE{"close"};
+
+    /// The side of the origin on which it stands. Any is the first with enough room: below, above, right or left.
+    enum class Direction { Any, Up, Down, Left, Right };
+
+    explicit Callout(DisplayObject& origin, Direction direction = Direction::Any);
+
+    DisplayObject* origin() const { return origin_.get(); }
+    void setOrigin(DisplayObject& origin) { origin_ = origin; }
+    Direction direction() const { return direction_; }
+    void setDirection(Direction direction) { direction_ = direction; }
+    /// Whether the next touch anywhere closes it, as it does at first.
+    void setCloseOnTouch(bool closes) { closeOnTouch_ = closes; }
+
+    /// Raises CLOSE and discards the callout.
+    void close();
+
+private:
+    void follow();
+    void onStageTouch(const Touch& touch);
+    Point cornerBeside(const Rect& origin, Direction side) const;
+    Direction roomiestSide(const Rect& origin) const;
+
+    Weak<DisplayObject> origin_;
+    Direction direction_;
+    double stageMargin_ = 0;
+    bool closeOnTouch_ = true;
+    /// Until it has been placed once, the touch that opened it may still be on its way up the tree.
+    bool placed_ = false;
+};
+
+} // namespace hd

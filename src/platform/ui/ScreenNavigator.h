@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/Time.h"
+#include "platform/ui/Screen.h"
+
+#include <vector>
+
+namespace hd {
+
+/// Shows one of its named screens at a time, built anew for each showing, and raises CHANGE when that becomes another.
+/// It is as large as the stage unless it is given a size.
+class ScreenNavigator : public Control {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>()>;
+
+    /// When the screen raises the event, the navigator shows the target. Both names must be constants.
+    struct Route {
+        Event<> event;
+        std::string_view target;
+    };
+
+    struct Transition {
+        enum class Kind {
+            /// The old screen fades while the new one slides in from the right.
+            FadeAndSlide,
+            /// Both slide, as if the screens stood side by side in the order in which they were added.
+            Tabs
+        };
+        Kind kind = Kind::Tabs;
+        Seconds duration = 0.4s;
+        Seconds delay{};
+    };
+
+    explicit ScreenNavigator(Transition transition);
+
+    void addScreen(std::string_view id, Factory make, std::vector<Route> routes = {});
+    bool hasScreen(std::string_view id) const { return indexOf(id) >= 0; }
+
+    /// Nothing happens for the id that is shown already, or for an unknown one. The first screen comes without a
+    /// transition. The one that is replaced takes no more input, and is discarded when the transition ends.
+    void showScreen(std::string_view id);
+    void clearScreen();
+
+    Screen* activeScreen() const { return active_.get(); }
+    /// Empty without a screen.
+    std::string activeScreenID() const { return active_ ? active_->screenID() : std::string{}; }
+    /// The place of the shown screen in the order of adding, which is its tab's; -1 without a screen.
+    int activeIndex() const { return indexOf(activeScreenID()); }
+
+protected:
+    Size measure() override;
+    void draw() override;
+
+private:
+    struct Entry {
+        std::string id;
+        Factory make;
+        std::vector<Route> routes;
+    };
+
+    int indexOf(std::string_view id) const;
+    void startTransition(double direction);
+    void endTransition();
+
+    Transition transition_;
+    std::vector<Entry> entries_;
+    Weak<Screen> active_;
+    Weak<Screen> leaving_;
+    Scope moving_;
+};
+
+} // namespace hd
