@@ -52,6 +52,8 @@ public:
     /// UTF-8, between startTextInput() and stopTextInput().
     static constexpr Event<std::string> TEXT_INPUT{"textInput"};
     static constexpr Event<Composition> COMPOSITION{"composition"};
+    /// An on-screen keyboard now covers this much of the stage's height; 0 when it has closed. A desktop has none.
+    static constexpr Event<double> SOFT_KEYBOARD{"softKeyboard"};
 
     /// The system's side of text entry.
     class Host {

@@ -29,12 +29,13 @@ private:
     void follow();
     void onStageTouch(const Touch& touch);
     Point cornerBeside(const Rect& origin, Direction side) const;
-    Direction roomiestSide(const Rect& origin) const;
+    Direction roomiestSide(const Rect& origin, const Rect& free) const;
 
     Weak<DisplayObject> origin_;
     Direction direction_;
     double stageMargin_ = 0;
     bool closeOnTouch_ = true;
+    bool closed_ = false;
     /// Until it has been placed once, the touch that opened it may still be on its way up the tree.
     bool placed_ = false;
 };

@@ -60,8 +60,12 @@ protected:
     virtual Size measure();
     /// Places the children for size().
     virtual void draw() {}
+    /// Called when a child control may have changed its size.
+    virtual void childResized() { invalidate(); }
     /// Asks for draw() alone, when the size cannot have changed.
     void invalidateLayout();
+    /// Calls draw() if that is due.
+    void validateSelf();
 
     /// Each side as it is fixed, or else its maximum.
     Size room() const;

@@ -53,6 +53,7 @@ protected:
     Size placeContent() override;
     void scrolled() override;
     void childrenChanged() override {}
+    void childResized() override;
 
 private:
     Pressable& showItem(int index);

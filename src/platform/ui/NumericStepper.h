@@ -5,7 +5,7 @@
 
 namespace hd {
 
-/// A whole number between a minus and a plus button, which move it to the next multiple of the step. It raises CHANGE.
+/// A whole number between a minus and a plus button, which move it in steps from the minimum. It raises CHANGE.
 class NumericStepper : public Group {
 public:
     static constexpr StyleNames DECREMENT = "stepperDecrement";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Time.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/ScreenControl.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace hd {
 /// It is as large as the stage unless it is given a size.
 class ScreenNavigator : public Control {
 public:
-    using Factory = std::function<std::unique_ptr<Screen>()>;
+    using Factory = std::function<std::unique_ptr<ScreenControl>()>;
 
     /// When the screen raises the event, the navigator shows the target. Both names must be constants.
     struct Route {
@@ -41,7 +41,7 @@ public:
     void showScreen(std::string_view id);
     void clearScreen();
 
-    Screen* activeScreen() const { return active_.get(); }
+    ScreenControl* activeScreen() const { return active_.get(); }
     /// Empty without a screen.
     std::string activeScreenID() const { return active_ ? active_->screenID() : std::string{}; }
     /// The place of the shown screen in the order of adding, which is its tab's; -1 without a screen.
@@ -64,8 +64,8 @@ private:
 
     Transition transition_;
     std::vector<Entry> entries_;
-    Weak<Screen> active_;
-    Weak<Screen> leaving_;
+    Weak<ScreenControl> active_;
+    Weak<ScreenControl> leaving_;
     Scope moving_;
 };
 

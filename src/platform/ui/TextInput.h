@@ -15,14 +15,13 @@ class TextInput : public Control {
 public:
     static constexpr Event<> ENTER{"enter"};
     static constexpr Event<> FOCUS_IN{"focusIn"};
-    /// Not raised for an input that leaves the stage.
+    /// Not raised for an input that loses the focus by being removed, hidden or disabled.
     static constexpr Event<> FOCUS_OUT{"focusOut"};
     /// An on-screen keyboard has opened, with its height, or closed, while the input has the focus.
     static constexpr Event<double> SOFT_KEYBOARD_ACTIVATE{"softKeyboardActivate"};
     static constexpr Event<> SOFT_KEYBOARD_DEACTIVATE{"softKeyboardDeactivate"};
 
     explicit TextInput(StyleNames style = {});
-    ~TextInput() override;
 
     std::string text() const;
     void setText(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include "platform/display/text/FontFace.h"
 
+#include <utility>
+
 namespace hd {
 namespace {
 

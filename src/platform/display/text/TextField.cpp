@@ -94,7 +94,8 @@ void TextField::drawContent(RenderBatch& batch) {
     for (const auto& [glyph, pen] : glyphs_) {
         Point corner = pen + glyph.offset * pointsPerPixel;
         if (exact) {
-            corner = {std::round(corner.x + toPixels.tx) - toPixels.tx, std::round(corner.y + toPixels.ty) - toPixels.ty};
+            corner = {std::round(corner.x + toPixels.tx) - toPixels.tx,
+                      std::round(corner.y + toPixels.ty) - toPixels.ty};
         }
         const Size size = glyph.texture.size() * pointsPerPixel;
         batch.draw(glyph.texture, {corner.x, corner.y, size.width, size.height}, {.color = format_.color});

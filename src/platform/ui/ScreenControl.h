@@ -8,7 +8,7 @@ namespace hd {
 
 /// A page of a navigator, or a pop-up: built when it first joins the stage, and as large as the stage unless it is
 /// given a size.
-class Screen : public Control {
+class ScreenControl : public Control {
 public:
     /// The screen has done its work.
     static constexpr Event<> COMPLETE{"complete"};
