@@ -21,7 +21,7 @@ public:
     /// A uniform whole number in [0, count).
     int below(int count) { return static_cast<int>(next() * count); }
     /// Uniform in [low, high).
-    float between(float low, float high) { return low + static_cast<float>(next()) * (high - low); }
+    double between(double low, double high) { return low + next() * (high - low); }
     bool chance(double probability) { return next() < probability; }
 
     /// One element of a sequence that is not empty.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Instance.h"
+
+#include <string>
+
+namespace hd {
+
+/// The addresses, keys and ids that differ from one installation to the next. Each defaults to the CMake cache variable
+/// HAUNTDASH_<NAME>, which the environment variable of the same name overrides. What has no address is not offered.
+struct BuildSettings {
+    static BuildSettings fromEnvironment();
+
+    /// Backend, rooms and the maker's scripts, without a final "/".
+    std::string serverUrl;
+    /// A further certificate to trust.
+    std::string caFile;
+    std::string apiKey;
+    std::string secretKey;
+    std::string makerUser;
+    std::string makerPassword;
+    std::string chatHost;
+    std::string chatPort;
+
+    /// The language at first, when it is not to be the system's.
+    std::string locale;
+
+    std::string facebookAppId;
+    std::string appleAppId;
+    std::string appStoreHost;
+    std::string googlePlayAppId;
+};
+
+/// The settings that this run was started with.
+struct ActiveBuildSettings final : BuildSettings, Instance<ActiveBuildSettings> {
+    explicit ActiveBuildSettings(BuildSettings settings) : BuildSettings(std::move(settings)) {}
+};
+
+inline const BuildSettings& buildSettings() {
+    return ActiveBuildSettings::instance();
+}
+
+} // namespace hd

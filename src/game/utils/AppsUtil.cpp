@@ -1,0 +1,97 @@
+#include "game/utils/AppsUtil.h"
+
+#include "game/data/BuildSettings.h"
+#include "game/ui/MainUI.h"
+#include "game/utils/DB.h"
+#include "game/utils/ProfileUtil.h"
+#include "platform/runtime/Runtime.h"
+
+#include <fmt/format.h>
+
+namespace hd {
+
+namespace {
+
+constexpr int LIVES_FOR_RATING = 5;
+constexpr int MAX_LIVES = 1'000'000;
+
+bool isMadeBy(std::string_view maker) {
+    return runtime().device().manufacturer.find(maker) != std::string::npos;
+}
+
+/// Empty when the build has no id for this device's store.
+std::string reviewLink() {
+    const BuildSettings& build = buildSettings();
+    if (AppsUtil::isAndroid())
+        return build.googlePlayAppId.empty() ? "" : "market://details?id=" + build.googlePlayAppId + "&reviewId=0";
+    if (build.appStoreHost.empty() || build.appleAppId.empty())
+        return {};
+    return fmt::format("https://{}/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
+                       "?onlyLatestVersion=false&type=Purple+Software&id={}",
+                       build.appStoreHost, build.appleAppId);
+}
+
+} // namespace
+
+bool AppsUtil::isAndroid() {
+    return isMadeBy("Android");
+}
+
+bool AppsUtil::isIOS() {
+    return isMadeBy("iOS");
+}
+
+bool AppsUtil::isAmazon() {
+    return isMadeBy("Amazon");
+}
+
+void AppsUtil::createProfile(const std::string& name) {
+    ProfileUtil::createProfile(name);
+    ProfileUtil::updateActiveProfileSettings(Value::map({{"cardNumber", 20},
+                                                         {"flipCardManually", false},
+                                                         {"countdown", 1},
+                                                         {"errorsAllowed", true},
+                                                         {"isBabyModeEnabled", false},
+                                                         {"isSwipeEnabled", false}}));
+    if (DB::getObject(LIVES_DATA).isNull())
+        setLives(1);
+    if (DB::getObject(RATE_DATA).isNull())
+        DB::saveObject(RATE_DATA, Value::map({{"isRated", false}}));
+}
+
+int AppsUtil::getLives() {
+    return DB::getObject(LIVES_DATA).asInt(0, MAX_LIVES).value_or(0);
+}
+
+void AppsUtil::setLives(int lives) {
+    DB::saveObject(LIVES_DATA, lives);
+}
+
+bool AppsUtil::canBeRated() {
+    return !reviewLink().empty();
+}
+
+void AppsUtil::showRateIt() {
+    if (!canBeRated() || !runtime().openUrl(reviewLink()))
+        return;
+    if (!isAppAlreadyRated())
+        setLives(getLives() + LIVES_FOR_RATING);
+    DB::saveObject(RATE_DATA, DB::getObject(RATE_DATA).set("isRated", true));
+}
+
+bool AppsUtil::isAppAlreadyRated() {
+    return DB::getObject(RATE_DATA)["isRated"].asBool().value_or(false);
+}
+
+int AppsUtil::getPrevPopupId() {
+    return DB::getObject(PREV_POPUP_ID).asInt(1, 2).value_or(-1);
+}
+
+void AppsUtil::log(const std::string& message) {
+    if (MainUI::isInitialized())
+        MainUI::showMessage(message);
+    else
+        MainUI::instance().once(UIEvent::INITIALIZED, &MainUI::instance(), [message] { MainUI::showMessage(message); });
+}
+
+} // namespace hd

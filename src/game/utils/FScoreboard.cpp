@@ -1,0 +1,65 @@
+#include "game/utils/FScoreboard.h"
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+
+namespace hd {
+
+namespace {
+
+constexpr std::string_view LIST = "localScoreboard";
+
+int scoreOf(const Value& record) {
+    return record["score"].asInt().value_or(0);
+}
+
+} // namespace
+
+FScoreboard::FScoreboard(std::string_view id, int maxScores)
+    : folder_(runtime().dataDirectory()), key_("board_" + std::string(id)), maxScores_(maxScores) {
+    try {
+        stored_ = folder_.read(key_);
+    } catch (const std::runtime_error& error) {
+        logWarning("{}", error.what());
+    }
+    std::ranges::copy_if(stored_[LIST].items(), std::back_inserter(records_),
+                         [](const Value& record) { return record["score"].asInt(0).has_value(); });
+}
+
+void FScoreboard::addScore(const Entry& entry) {
+    records_.push_back(
+        Value::map({{"score", entry.score}, {"time", entry.time}, {"right", entry.right}, {"name", entry.name}}));
+    std::ranges::stable_sort(records_, std::greater(), scoreOf);
+    if (maxScores_ > 0 && total() > maxScores_)
+        records_.resize(static_cast<std::size_t>(maxScores_));
+    store();
+}
+
+void FScoreboard::store() {
+    try {
+        folder_.write(key_, stored_.set(LIST, Value::list(records_)));
+    } catch (const std::runtime_error& error) {
+        logWarning("Could not store a board: {}", error.what());
+    }
+}
+
+bool FScoreboard::canSubmitScore(int score) const {
+    return std::ranges::any_of(records_, [&](const Value& record) { return score >= scoreOf(record); });
+}
+
+FScoreboard::Entry FScoreboard::getScore(int index) const {
+    const Value& record = records_.at(static_cast<std::size_t>(index));
+    return {scoreOf(record), record["time"].asNumber().value_or(0), record["right"].asInt(0).value_or(0),
+            record["name"].asString().value_or("")};
+}
+
+std::vector<FScoreboard::Entry> FScoreboard::scores() const {
+    std::vector<Entry> entries;
+    for (int index = 0; index < total(); ++index)
+        entries.push_back(getScore(index));
+    return entries;
+}
+
+} // namespace hd

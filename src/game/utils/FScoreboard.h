@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/ValueFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace hd {
+
+/// The best results of one game mode on this device, best first. Every change is written at once.
+class FScoreboard {
+public:
+    static constexpr int TOP_TEN = 10;
+
+    struct Entry {
+        int score = 0;
+        double time = 0; ///< seconds
+        int right = 0;
+        std::string name;
+    };
+
+    /// A `maxScores` of 0 or less is no limit.
+    explicit FScoreboard(std::string_view id, int maxScores = 0);
+
+    /// Of equal scores the older stays ahead.
+    void addScore(const Entry& entry);
+    /// Whether the score reaches any of the entries.
+    bool canSubmitScore(int score) const;
+
+    int total() const { return static_cast<int>(records_.size()); }
+    Entry getScore(int index) const;
+    std::vector<Entry> scores() const;
+
+private:
+    void store();
+
+    ValueFolder folder_;
+    std::string key_;
+    int maxScores_;
+    Value stored_;
+    Value::List records_;
+};
+
+} // namespace hd

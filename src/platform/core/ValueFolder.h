@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace hd {
+
+/// A folder of stored values, one file to a key, that only its owner can read. Whatever happens during a write, a key
+/// holds either its old value or its new one.
+class ValueFolder {
+public:
+    explicit ValueFolder(std::filesystem::path path) : path_(std::move(path)) {}
+
+    /// Null when nothing is stored. A file that cannot be read is moved aside, where no write will replace it, and
+    /// `std::runtime_error` is thrown.
+    Value read(std::string_view key) const;
+    /// Returns once the value is on the disk; throws `std::runtime_error` when it could not be put there.
+    void write(std::string_view key, const Value& value) const;
+
+private:
+    std::filesystem::path fileOf(std::string_view key) const;
+
+    std::filesystem::path path_;
+};
+
+} // namespace hd
