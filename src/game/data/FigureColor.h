@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,18 +9,10 @@ namespace hd {
 /// One of the five colours that a figure can wear.
 struct FigureColor {
     std::string_view name;
-    /// 0xRRGGBB.
+    /// 0xRRGGBB; artwork drawn in white is multiplied by it.
     std::uint32_t num;
 
     static const FigureColor RED, BLUE, GREEN, WHITE, GRAY;
-
-    /// What artwork drawn in white is multiplied by, for red, green and blue. White brightens it.
-    constexpr std::array<float, 3> colorTransform() const {
-        if (num == 0xFFFFFF)
-            return {184 / 120.0F, 226 / 120.0F, 248 / 120.0F};
-        const auto channel = [this](int shift) { return static_cast<float>((num >> shift) & 0xFF) / 255; };
-        return {channel(16), channel(8), channel(0)};
-    }
 
     std::string toString() const { return "FigureColor " + std::string(name); }
     constexpr bool operator==(const FigureColor& other) const { return num == other.num; }

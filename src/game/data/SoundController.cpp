@@ -14,9 +14,9 @@ namespace {
 
 using Sound = SoundController;
 
-constexpr std::array EFFECTS{Sound::MENU_BUTTON, Sound::FIGURE, Sound::GAME_START, Sound::GAME_END,
-                             Sound::CLOCK,       Sound::THUNDER1, Sound::THUNDER2,  Sound::THUNDER3,
-                             Sound::DOOR,        Sound::DROP,   FigureType::BOTTLE.name};
+constexpr std::array EFFECTS{Sound::MENU_BUTTON, Sound::FIGURE,   Sound::GAME_START,      Sound::GAME_END,
+                             Sound::CLOCK,       Sound::THUNDER1, Sound::THUNDER2,        Sound::THUNDER3,
+                             Sound::DOOR,        Sound::DROP,     FigureType::BOTTLE.name};
 constexpr std::string_view INTRO_TRACK = "music_intro";
 constexpr std::array<std::string_view, 2> GAME_TRACKS{"music_game_1", "music_game_2"};
 constexpr double MUSIC_VOLUME = 0.6;

@@ -1,0 +1,134 @@
+#include "game/data/InitializationAtlases.h"
+
+#include "event/InitializationProgress.h"
+#include "game/GlobalVars.h"
+#include "game/data/Assets.h"
+#include "game/data/CardImgs.h"
+#include "game/data/GameSettings.h"
+#include "game/data/TexturLoader.h"
+#include "game/utils/AppsUtil.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hd {
+
+namespace {
+
+/// Loaded only when a table needs them.
+constexpr std::array<std::string_view, 8> EXCLUDED_LIST{Assets::UP_STAIR_BG, Assets::HALL_BG, Assets::VAULT_BG,
+                                                        Assets::LIBRARY_BG,  "atlas_8",       "atlas_9",
+                                                        "atlas_10",          "atlas_11"};
+
+std::size_t batchSizeFor(int atlasesType) {
+    if (atlasesType == InitializationAtlases::NOSRMAL_ATLASES)
+        return 7;
+    return AppsUtil::isIOS() && GameSettings::stageWidth() == InitializationAtlases::SMALL_ATLASES ? 1 : 6;
+}
+
+std::function<void()> announce(const Event<>& event) {
+    return [&event] { InitializationProgress::dispatchEvent(event); };
+}
+
+} // namespace
+
+void InitializationAtlases::getAsset(const Owner& owner, std::string_view file, std::function<void()> callback) {
+    if (Assets::isFileLoaded(file))
+        return callback();
+    InitializationAtlases& self = instance();
+    const auto [waiting, isFirst] = self.loadingAtlases_.try_emplace(std::string(file));
+    waiting->second.emplace_back(owner.guard(std::move(callback)));
+    if (isFirst) {
+        TexturLoader::load(self, waiting->first, [&self, name = waiting->first](Texture texture) {
+            Assets::addToCache(name, std::move(texture));
+            self.atlasLoaded(name);
+        });
+    }
+}
+
+void InitializationAtlases::atlasLoaded(const std::string& file) {
+    const auto waiting = loadingAtlases_.extract(file);
+    for (const auto& callback : waiting.mapped())
+        getAsset(*this, file, callback); // an earlier callback may have released the file again
+}
+
+void InitializationAtlases::startLoading() {
+    InitializationAtlases& self = instance();
+    self.batchSize_ = batchSizeFor(self.atlasesType_);
+    try {
+        self.buildList();
+    } catch (const std::runtime_error& error) {
+        return InitializationProgress::contentFailed(error.what());
+    }
+    self.startBatch();
+}
+
+// The list is what the descriptions promise rather than what the folder holds, so a missing file is noticed and named.
+void InitializationAtlases::buildList() {
+    const std::pair<std::string_view, std::function<void()>> inOrderOfLoading[] = {
+        {"menu", announce(InitializationEvent::INIT_MENU)},
+        {"inGame", [this] { drawCardIcon(); }},
+        {"clouds", announce(InitializationEvent::START_SKY_INITIALIZATION)},
+        {"castle", announce(InitializationEvent::LOAD_CASTLE)},
+        {"startScreen", InitializationProgress::startScreenContentInitialization},
+        {"gameName", [this] { checkIsHere(); }},
+    };
+    std::vector<std::string> files = Assets::atlasNames();
+    std::erase_if(files, [](const std::string& file) { return std::ranges::count(EXCLUDED_LIST, file) > 0; });
+    const auto enlist = [this](const std::string& file) {
+        if (std::ranges::count(list_, file) == 0)
+            list_.push_back(file);
+    };
+    for (const auto& [key, action] : inOrderOfLoading) {
+        Group& group = groups_.emplace_back(Group{{}, action});
+        for (const std::string& file : files)
+            if (file.find(key) != std::string::npos)
+                enlist(group.members.emplace_back(file));
+    }
+    std::ranges::for_each(files, enlist);
+}
+
+void InitializationAtlases::startBatch() {
+    const std::size_t first = started_;
+    const std::size_t end = started_ = std::min(started_ + batchSize_, list_.size());
+    for (std::size_t index = first; index < end; ++index)
+        getAsset(*this, list_[index], [this] { loadingControlCenter(); });
+}
+
+void InitializationAtlases::loadingControlCenter() {
+    ++arrived_;
+    for (Group& group : groups_)
+        if (group.action && std::ranges::all_of(group.members, Assets::isAtlasLoaded))
+            std::exchange(group.action, {})();
+    if (arrived_ == list_.size())
+        checkToLoadedAtlases();
+    else if (arrived_ == started_)
+        startBatch();
+}
+
+void InitializationAtlases::startInitGameView() {
+    InitializationAtlases& self = instance();
+    self.gameViewAsked_ = true;
+    if (self.arrived_ == self.list_.size())
+        self.checkToLoadedAtlases();
+}
+
+void InitializationAtlases::checkToLoadedAtlases() const {
+    if (gameViewAsked_)
+        InitializationProgress::dispatchEvent(InitializationEvent::START_FIRST_GAME_VIEW_STEP_INITIALIZATION);
+    else
+        InitializationProgress::deleteBlackBgInStart();
+}
+
+void InitializationAtlases::drawCardIcon() {
+    globalVars().cardIcon =
+        CardImgs::getWholeCard({FigureType::CHAIR, FigureColor::RED, FigureType::BOTTLE, FigureColor::WHITE});
+    checkIsHere();
+}
+
+void InitializationAtlases::checkIsHere() {
+    if (gameName_.arrive())
+        InitializationProgress::dispatchEvent(InitializationEvent::START_GAME_NAME_INITIALIZATION);
+}
+
+} // namespace hd

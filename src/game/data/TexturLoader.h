@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+#include "platform/display/Texture.h"
+
+#include <functional>
+#include <string>
+
+namespace hd {
+
+/// Turns one file of the texture set, an atlas or a single picture, into a texture of the right scale.
+class TexturLoader {
+public:
+    /// Tries a few times; a file that still cannot be read is reported on the start-up bus, and `done` is not called.
+    static void load(const Owner& owner, const std::string& name, std::function<void(Texture)> done);
+};
+
+} // namespace hd

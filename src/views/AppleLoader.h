@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/display/Sprite.h"
+
+namespace hd {
+
+/// The spinner on the black cover: a ring of dots that fade and shrink, turning one place at a time.
+class AppleLoader final : public Sprite {
+public:
+    explicit AppleLoader(Rgb color = 0xFFFFFF, double radius = 100, int dots = 12, Milliseconds step = 80ms);
+
+    void playLoading();
+    void stopLoading();
+
+private:
+    Timer turn_;
+};
+
+} // namespace hd
