@@ -1,9 +1,22 @@
 #pragma once
 
+#include "platform/core/Codecs.h"
+#include "platform/core/Owner.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace hd {
+
+/// What a script of the maker's server answered.
+struct ServerReply {
+    /// The HTTP status; 0 when the server was not reached.
+    int status = 0;
+    UrlVariables variables;
+
+    bool ok() const { return status == 200; }
+};
 
 /// Small services that several parts of the game share.
 class AppsUtil {
@@ -11,6 +24,14 @@ public:
     static constexpr std::string_view LIVES_DATA = "lives";
     static constexpr std::string_view RATE_DATA = "rate";
     static constexpr std::string_view PREV_POPUP_ID = "prev_popup";
+
+    /// Posts a form, with the maker login, to a script such as "/not/ad.php". `done` is called once, never during the
+    /// call; a failure looks to it like an empty reply. Dates in replies are read with `parseCetDate`.
+    static void serverRequest(const Owner& owner, std::string_view path, UrlVariables params,
+                              std::function<void(const UrlVariables&)> done);
+    /// The same, for callers that must tell a failure from an empty reply.
+    static void serverRequestFL(const Owner& owner, std::string_view path, UrlVariables params,
+                                std::function<void(const ServerReply&)> done);
 
     static bool isAndroid();
     static bool isIOS();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/Instance.h"
+#include "platform/core/Owner.h"
+#include "platform/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hd {
+
+struct HttpRequest {
+    /// An http or https address; any other fails without traffic.
+    std::string url;
+    /// Makes the request a POST, which follows no redirect: what it carries is meant for one server only.
+    std::optional<std::string> body;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    /// A longer reply is a failure.
+    std::size_t maxBytes = 16 << 20;
+    Milliseconds timeLimit = 15s;
+    /// For a write: it goes on without its owner, and gets a moment to finish when the application exits.
+    bool outlivesOwner = false;
+};
+
+struct HttpResponse {
+    /// 0 when no whole reply came; `error` then says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool ok() const { return status == 200; }
+};
+
+/// Makes HTTP requests on a thread of its own, with time limits and verified TLS. Every request ends in one answer,
+/// between two frames and never during the call, unless its owner is gone.
+class HttpClient final : public Owner, public Instance<HttpClient> {
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    /// `caFile` holds certificates to trust besides the system's; it may be empty.
+    explicit HttpClient(std::string caFile);
+    ~HttpClient() override;
+
+    void send(const Owner& owner, HttpRequest request, Done done);
+
+private:
+    class Engine;
+    struct Pending {
+        int id;
+        Lifetime owner;
+        bool outlivesOwner;
+        Done done;
+    };
+
+    void answer(int id, const HttpResponse& response);
+    void dropOrphans();
+
+    std::string caFile_;
+    std::vector<Pending> pending_;
+    int lastId_ = 0;
+    std::unique_ptr<Engine> engine_;
+};
+
+inline HttpClient& http() {
+    return HttpClient::instance();
+}
+
+} // namespace hd
