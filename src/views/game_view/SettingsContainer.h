@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/display/Sprite.h"
+
+#include <functional>
+#include <string_view>
+
+namespace hd {
+
+class PopupItemsContainer;
+
+/// The menu in the bottom left corner, on the start screen and the table alike. While it is open a local game pauses.
+class SettingsContainer final : public Sprite {
+public:
+    /// The menu has opened or closed, by a touch or from code; the payload is whether it is open.
+    static constexpr Event<bool> TOGGLED{"toggled"};
+
+    /// Registers itself, and builds its buttons as soon as the menu layer is ready.
+    SettingsContainer();
+
+    // These three are safe while there is no menu yet.
+    static bool isOpen();
+    static void setOpen(bool open);
+    static void close() { setOpen(false); }
+
+    /// The toggle and its two panels; null until the menu is built.
+    PopupItemsContainer* container() const { return container_; }
+
+private:
+    void build();
+    void addButtons(double side);
+    void subscribe();
+    void place();
+
+    void onGameModeChanged();
+    void updateWhenAtRest();
+    void updateContainer();
+
+    void onToggle();
+    void askForProfile();
+    void openScreen(std::string_view screen);
+    void restart();
+    void goHome();
+
+    PopupItemsContainer* container_ = nullptr;
+    DisplayObject* restart_ = nullptr;
+    DisplayObject* home_ = nullptr;
+    DisplayObject* profile_ = nullptr;
+};
+
+} // namespace hd
