@@ -1,0 +1,1 @@
+"""What turns the scores and recipes into sound files."""
