@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/Skin.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Weak.h"
 #include "platform/display/Texture.h"
@@ -43,6 +45,10 @@ struct GlobalVars final : Instance<GlobalVars> {
     Weak<BonusGame> bonusGame;
     /// The timer dial's scale in this room and orientation.
     double BTScale = 1;
+    // Wanted before the table is built; reached through `GameViewBackGround` and `AnimatedFiguresContainer`.
+    Skin skinIndex = Skin::Library;
+    bool loadingSkin = false;
+    EventDispatcher figureFlights;
 
     // The start screen.
     /// There only while a first-time player is offered nothing but the door.
