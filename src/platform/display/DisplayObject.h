@@ -149,6 +149,11 @@ protected:
     virtual void addedToStage() {}
     virtual void removedFromStage() {}
 
+    /// For objects that resize their content: the length that `scale` turns into `length`.
+    static double unscaled(double length, double scale) {
+        return std::max(length, 0.0) / (scale == 0 ? 1 : std::abs(scale));
+    }
+
 private:
     friend class Sprite;
     friend class Stage;
@@ -157,7 +162,6 @@ private:
     std::optional<Rect> measureClipped(const Matrix& matrix) const;
     Rect boundsUnder(const Matrix& matrix) const;
     void updateOnStage();
-    void setOnStage(bool onStage);
     virtual void updateChildrenOnStage() {}
 
     Point position_;

@@ -12,6 +12,7 @@ namespace hd {
 class Sprite : public DisplayObject {
 public:
     Sprite() = default;
+    ~Sprite() override;
     void retire() override;
 
     /// Makes a child on top of the others: `auto& moon = add<Image>(texture);`

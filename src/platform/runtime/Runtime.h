@@ -93,9 +93,14 @@ public:
     void catchErrors(const std::function<void()>& action);
 
 private:
-    Milliseconds realTime() const;
-    void frame(Milliseconds time, Seconds passed);
+    std::int64_t stepsDue() const;
+    void waitForStep(std::int64_t step) const;
+    void catchUp();
+    void runFrame(std::int64_t steps);
+    void validate();
+    void show(Seconds work);
     void fitStage();
+    void clearStage();
 
     RuntimeOptions options_;
     std::chrono::steady_clock::time_point launchTime_ = std::chrono::steady_clock::now();
@@ -105,7 +110,7 @@ private:
     Audio audio_;
     Juggler juggler_;
     std::unique_ptr<Stage> stage_;
-    std::int64_t steps_ = 0;
+    std::int64_t steps_ = 0; ///< sixtieths of a second since the launch
     bool active_ = true;
     bool autoOrients_ = true;
     bool quitting_ = false;

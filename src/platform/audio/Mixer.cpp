@@ -1,0 +1,86 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace hd {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 512; // 11.6 ms
+
+void reportFailure(const std::filesystem::path& file) {
+    logWarning("Cannot play {}: {}", file.string(), Mix_GetError());
+}
+
+} // namespace
+
+Mixer::Mixer(int channels) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
+        const std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    // Now, so that two workers do not both try to.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(channels);
+}
+
+Mixer::~Mixer() {
+    scheduler().waitForWorkers();
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::preload(const std::filesystem::path& file) {
+    scheduler().inBackground(
+        *this, [file] { return decode(file); },
+        [this, file](Effect effect) { effects_.try_emplace(file, std::move(effect)); });
+}
+
+void Mixer::playEffect(const std::filesystem::path& file, int channel, int times) {
+    if (!effects_.contains(file))
+        effects_[file] = decode(file);
+    stopEffect(channel);
+    if (const Effect& effect = effects_[file])
+        Mix_PlayChannel(channel, effect.get(), std::max(times, 1) - 1);
+}
+
+void Mixer::stopEffect(int channel) {
+    Mix_HaltChannel(channel);
+}
+
+void Mixer::playMusic(const std::filesystem::path& file, double volume) {
+    music_.reset(Mix_LoadMUS(file.c_str()));
+    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (!music_ || Mix_PlayMusic(music_.get(), 1) != 0) {
+        reportFailure(file);
+        music_.reset();
+    }
+}
+
+void Mixer::stopMusic() {
+    music_.reset();
+}
+
+bool Mixer::musicHasEnded() const {
+    return music_ && !Mix_PlayingMusic();
+}
+
+Mixer::Effect Mixer::decode(const std::filesystem::path& file) {
+    Effect effect(Mix_LoadWAV(file.c_str()));
+    if (!effect)
+        reportFailure(file);
+    return effect;
+}
+
+} // namespace hd

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/core/Owner.h"
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace hd {
+
+/// The open sound device, with the decoded effects and the music that is being streamed. Private to Audio.
+class Mixer : public Owner {
+public:
+    /// Throws std::runtime_error when there is no sound device.
+    explicit Mixer(int channels);
+    ~Mixer() override;
+
+    void preload(const std::filesystem::path& file);
+    void playEffect(const std::filesystem::path& file, int channel, int times);
+    void stopEffect(int channel);
+
+    void playMusic(const std::filesystem::path& file, double volume);
+    void stopMusic();
+    bool musicHasEnded() const;
+
+private:
+    using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
+
+    static Effect decode(const std::filesystem::path& file);
+
+    std::map<std::filesystem::path, Effect> effects_;
+    Handle<Mix_Music, Mix_FreeMusic> music_;
+};
+
+} // namespace hd

@@ -1,0 +1,141 @@
+#include "platform/display/Bitmap.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Handle.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <webp/decode.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace hd {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+std::uint8_t scaled(unsigned channel, double factor) {
+    return static_cast<std::uint8_t>(channel * std::clamp(factor, 0.0, 1.0) + 0.5);
+}
+
+const std::uint8_t* bytesOf(std::string_view text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+}
+
+int pitchOf(const Bitmap& bitmap) {
+    return bitmap.width() * static_cast<int>(sizeof(Pixel));
+}
+
+// The large pictures are WebP, and libwebp writes them premultiplied straight into the bitmap.
+std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height) {
+    Bitmap bitmap(width, height);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        return std::nullopt;
+    config.output.colorspace = MODE_rgbA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels().data()), pitchOf(bitmap),
+                            bitmap.pixels().size_bytes()};
+    if (WebPDecode(bytesOf(bytes), bytes.size(), &config) != VP8_STATUS_OK)
+        return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    // Starting the PNG decoder is not safe on two threads at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
+    const Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba)
+        return std::nullopt;
+    Bitmap bitmap(rgba->w, rgba->h);
+    // SDL premultiplies ARGB only, but all that matters is that alpha comes last in memory.
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels().data(), pitchOf(bitmap));
+    return bitmap;
+}
+
+} // namespace
+
+Pixel Pixel::of(Rgb color, double alpha) {
+    return {scaled(color >> 16 & 0xFF, alpha), scaled(color >> 8 & 0xFF, alpha), scaled(color & 0xFF, alpha),
+            scaled(0xFF, alpha)};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
+
+Bitmap Bitmap::load(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes)
+        throw std::runtime_error(fmt::format("Cannot read {}.", file.string()));
+    int width = 0;
+    int height = 0;
+    const bool isWebp = WebPGetInfo(bytesOf(*bytes), bytes->size(), &width, &height) != 0;
+    std::optional<Bitmap> bitmap = isWebp ? decodeWebp(*bytes, width, height) : decodePng(*bytes);
+    if (!bitmap)
+        throw std::runtime_error(fmt::format("{} is not a picture.", file.string()));
+    return std::move(*bitmap);
+}
+
+Size Bitmap::measure(const std::filesystem::path& file) {
+    std::array<char, 64> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(bytesOf({header.data(), header.size()}), header.size(), &width, &height))
+        return {static_cast<double>(width), static_cast<double>(height)};
+    return load(file).size();
+}
+
+Bitmap Bitmap::roundedRectangle(int width, int height, double cornerRadius, Rgb color) {
+    Bitmap bitmap(width, height, Pixel::of(color));
+    const double radius = std::min(cornerRadius, std::min(width, height) / 2.0);
+    if (radius <= 0)
+        return bitmap;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Point centre{x + 0.5, y + 0.5};
+            const Point nearestInside{std::clamp(centre.x, radius, width - radius),
+                                      std::clamp(centre.y, radius, height - radius)};
+            if (centre != nearestInside)
+                bitmap.at(x, y) = Pixel::of(color, radius + 0.5 - (centre - nearestInside).length());
+        }
+    }
+    return bitmap;
+}
+
+Bitmap Bitmap::circle(double radius, Rgb color) {
+    const int side = static_cast<int>(2 * radius);
+    return roundedRectangle(side, side, radius, color);
+}
+
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 0xFF; });
+}
+
+void Bitmap::multiply(double red, double green, double blue, double alpha) {
+    for (Pixel& pixel : pixels_) {
+        pixel = {scaled(pixel.r, red * alpha), scaled(pixel.g, green * alpha), scaled(pixel.b, blue * alpha),
+                 scaled(pixel.a, alpha)};
+    }
+}
+
+void Bitmap::copy(const Bitmap& source, int x, int y) {
+    if (x < 0 || y < 0 || x + source.width_ > width_ || y + source.height_ > height_)
+        throw std::out_of_range("A picture does not fit where it is copied to.");
+    for (int row = 0; row < source.height_; ++row)
+        std::copy_n(source.pixels_.data() + source.indexOf(0, row), source.width_,
+                    pixels_.data() + indexOf(x, y + row));
+}
+
+void Bitmap::savePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
+                                                             pitchOf(*this), SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+} // namespace hd

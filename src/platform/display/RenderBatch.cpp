@@ -1,0 +1,237 @@
+#include "platform/display/RenderBatch.h"
+
+#include "platform/display/DrawList.h"
+#include "platform/display/TextureSource.h"
+
+namespace hd {
+namespace {
+
+struct Corner {
+    Point position;
+    Point uv;
+};
+
+double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+/// Keeps the part of a convex polygon in which dot(normal, point) >= offset.
+void cut(std::vector<Corner>& polygon, Point normal, double offset) {
+    std::vector<Corner> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        const double fromDepth = dot(normal, from.position) - offset;
+        const double toDepth = dot(normal, to.position) - offset;
+        if (fromDepth >= 0)
+            kept.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const double share = fromDepth / (fromDepth - toDepth);
+            kept.push_back(
+                {from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share});
+        }
+    }
+    polygon = std::move(kept);
+}
+
+/// SDL refuses a whole call for a coordinate that rounding has put just outside the texture.
+float texel(double coordinate) {
+    return static_cast<float>(std::clamp(coordinate, 0.0, 1.0));
+}
+
+void appendPolygon(DrawList& list, DrawList::Call call, std::span<const Corner> polygon, Pixel color) {
+    if (polygon.size() < 3)
+        return;
+    const auto continues = [&](const DrawList::Call& last) {
+        return last.source == call.source && last.route == call.route && last.mix == call.mix;
+    };
+    if (list.calls.empty() || !continues(list.calls.back()))
+        list.calls.push_back(std::move(call));
+    DrawList::Call& open = list.calls.back();
+    open.solid = open.solid && color.a == 0xFF;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        for (const Corner& corner : {polygon[0], polygon[i - 1], polygon[i]}) {
+            list.vertices.push_back({static_cast<float>(corner.position.x), static_cast<float>(corner.position.y),
+                                     color, texel(corner.uv.x), texel(corner.uv.y)});
+        }
+        open.vertexCount += 3;
+    }
+}
+
+/// A rectangle cut into smaller ones that lie either wholly under some boxes or wholly clear of them.
+struct Partition {
+    std::vector<Rect> covered;
+    std::vector<Rect> clear;
+};
+
+Partition partition(const Rect& whole, const std::vector<Rect>& boxes) {
+    std::vector<double> rows{whole.y, whole.bottom()};
+    for (const Rect& box : boxes)
+        rows.insert(rows.end(), {box.y, box.bottom()});
+    std::ranges::sort(rows);
+    std::vector<Rect> fromLeft = boxes;
+    std::ranges::sort(fromLeft, {}, &Rect::x);
+
+    Partition parts;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const Rect band = Rect::between(whole.x, rows[row - 1], whole.right(), rows[row]);
+        double done = band.x;
+        const auto extend = [&](std::vector<Rect>& kind, double right) {
+            if (right > done && !band.empty())
+                kind.push_back(Rect::between(std::exchange(done, right), band.y, right, band.bottom()));
+        };
+        for (const Rect& box : fromLeft) {
+            if (box.intersects(band)) {
+                extend(parts.clear, box.x);
+                extend(parts.covered, box.right());
+            }
+        }
+        extend(parts.clear, band.right());
+    }
+    return parts;
+}
+
+Rect wholePixels(const Rect& box) {
+    return Rect::between(std::floor(box.x), std::floor(box.y), std::ceil(box.right()), std::ceil(box.bottom()));
+}
+
+} // namespace
+
+RenderBatch::Saved::Saved(RenderBatch& batch) : batch_(batch) {
+    batch_.states_.push_back(batch_.state());
+}
+
+RenderBatch::Saved::~Saved() {
+    batch_.states_.pop_back();
+    batch_.edges_.resize(batch_.state().edges);
+}
+
+RenderBatch::RenderBatch(DrawList& list, Size pixels)
+    : list_(list), target_(Rect::of(pixels)), states_{{.clipBox = target_}} {
+    list_.clear();
+    list_.size = pixels;
+}
+
+bool RenderBatch::canShow(const Rect& area) const {
+    return transform().apply(area).intersects(state().clipBox);
+}
+
+void RenderBatch::concatenate(const Matrix& matrix) {
+    setTransform(matrix.then(transform()));
+}
+
+void RenderBatch::clip(const Rect& area, const Matrix& placement) {
+    const Matrix matrix = placement.then(transform());
+    State& state = states_.back();
+    state.clipBox = state.clipBox.intersection(matrix.apply(area));
+    if (matrix.b == 0 && matrix.c == 0)
+        return;
+
+    const double inwards = matrix.determinant() < 0 ? -1 : 1;
+    const auto corners = area.corners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point from = matrix.apply(corners[i]);
+        const Point side = matrix.apply(corners[(i + 1) % corners.size()]) - from;
+        const Point normal = Point{-side.y, side.x} * inwards;
+        edges_.push_back({normal, dot(normal, from)});
+    }
+    state.edges = edges_.size();
+}
+
+void RenderBatch::draw(const Texture& texture, const Rect& area, const Paint& paint) {
+    if (!texture || texture.region_.empty())
+        return;
+    const Matrix frameToArea{area.width / texture.frame_.width,   0,      0,
+                             area.height / texture.frame_.height, area.x, area.y};
+    const Rect untrimmed{texture.offset_.x, texture.offset_.y, texture.region_.width, texture.region_.height};
+    const Size pixels = texture.source_->size();
+    addQuad(texture.source_, frameToArea.apply(untrimmed),
+            Matrix::scaling(1 / pixels.width, 1 / pixels.height).apply(texture.region_), paint);
+}
+
+void RenderBatch::fill(const Rect& area, const Paint& paint) {
+    addQuad(nullptr, area, {}, paint);
+}
+
+// Only the surroundings of the holes go through the layer, which spares a renderer without a GPU two passes over the
+// whole screen.
+void RenderBatch::drawWithHoles(const std::function<void()>& content, const std::function<void()>& holes,
+                                std::span<const Rect> holeAreas) {
+    const Rect whole = wholePixels(state().clipBox);
+    std::vector<Rect> boxes;
+    for (const Rect& area : holeAreas) {
+        if (canShow(area))
+            boxes.push_back(wholePixels(transform().apply(area)).intersection(whole));
+    }
+    if (boxes.empty() || pass_ != Pass::Direct)
+        return content();
+
+    const Partition parts = partition(whole, boxes);
+    const auto wholeLayer = [&] {
+        states_.back().transform = {};
+        states_.back().alpha = 1;
+        addQuad(nullptr, target_, {0, 0, 1, 1}, {});
+    };
+    drawWithin(parts.clear, Pass::Direct, content);
+    drawWithin(parts.covered, Pass::LayerWipe, wholeLayer);
+    drawWithin(parts.covered, Pass::Layer, content);
+    drawWithin({&whole, 1}, Pass::LayerErase, [&] {
+        states_.back().alpha = 1;
+        holes();
+    });
+    drawWithin(parts.covered, Pass::LayerResult, wholeLayer);
+}
+
+void RenderBatch::drawWithin(std::span<const Rect> boxes, Pass pass, const std::function<void()>& draw) {
+    pass_ = pass;
+    for (const Rect& box : boxes) {
+        const Saved saved(*this);
+        states_.back().clipBox = state().clipBox.intersection(box);
+        draw();
+    }
+    pass_ = Pass::Direct;
+}
+
+void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& uv,
+                          const Paint& paint) {
+    using enum DrawList::Route;
+    using enum DrawList::Mix;
+    // In the order of Pass.
+    static constexpr std::array<std::pair<DrawList::Route, DrawList::Mix>, 5> PASSES{
+        {{ToTarget, Over}, {ToLayer, Replace}, {ToLayer, Over}, {ToLayer, Erase}, {LayerToTarget, Over}}};
+
+    const auto& [matrix, alpha, clipBox, edgeCount] = state();
+    const Rect box = matrix.apply(area);
+    Pixel color = Pixel::of(paint.color, paint.alpha * alpha);
+    if (color.a == 0 || !box.intersects(clipBox))
+        return;
+    // With premultiplied colours, what has no alpha is added.
+    if (paint.blend == Blend::Add)
+        color.a = 0;
+    if (pass_ == Pass::LayerWipe)
+        color = {};
+
+    const bool opaque = pass_ == Pass::Direct && color.a == 0xFF && (!source || source->opaque());
+    const bool upright = matrix.b == 0 && matrix.c == 0 && edgeCount == 0;
+    if (opaque && upright && box.contains(target_) && clipBox.contains(target_))
+        list_.clear();
+
+    const auto [route, mix] = PASSES[static_cast<std::size_t>(pass_)];
+    std::array<Corner, 4> quad;
+    std::ranges::transform(area.corners(), uv.corners(), quad.begin(), [&](Point corner, Point place) {
+        return Corner{transform().apply(corner), place};
+    });
+    if (edgeCount == 0 && clipBox.contains(box))
+        return appendPolygon(list_, {source, route, mix}, quad, color);
+
+    std::vector<Corner> polygon(quad.begin(), quad.end());
+    cut(polygon, {1, 0}, clipBox.x);
+    cut(polygon, {0, 1}, clipBox.y);
+    cut(polygon, {-1, 0}, -clipBox.right());
+    cut(polygon, {0, -1}, -clipBox.bottom());
+    for (const Edge& edge : edges_)
+        cut(polygon, edge.normal, edge.offset);
+    appendPolygon(list_, {source, route, mix}, polygon, color);
+}
+
+} // namespace hd

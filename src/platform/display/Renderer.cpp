@@ -1,0 +1,165 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/display/TextureSource.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace hd {
+namespace {
+
+constexpr Pixel BLACK{0, 0, 0, 0xFF};
+constexpr int PIXEL_BYTES = sizeof(Pixel);
+
+// SDL's other renderers lack the blend modes for premultiplied colours.
+SDL_Renderer* createOpenGlRenderer(SDL_Window& window, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(index, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+            continue;
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, index, vsync ? SDL_RENDERER_PRESENTVSYNC : 0))
+            return renderer;
+    }
+    throw std::runtime_error(fmt::format("OpenGL is needed, but is not available: {}", SDL_GetError()));
+}
+
+SDL_BlendMode withSourceFactor(SDL_BlendFactor factor) {
+    return SDL_ComposeCustomBlendMode(factor, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, factor,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode blendModeOf(const DrawList::Call& call) {
+    if (call.mix == DrawList::Mix::Erase)
+        return withSourceFactor(SDL_BLENDFACTOR_ZERO);
+    const bool opaque =
+        call.solid && call.route != DrawList::Route::LayerToTarget && (!call.source || call.source->opaque());
+    return opaque || call.mix == DrawList::Mix::Replace ? SDL_BLENDMODE_NONE : withSourceFactor(SDL_BLENDFACTOR_ONE);
+}
+
+void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area) {
+    if (!texture || area.empty())
+        return;
+    const SDL_Rect part{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    SDL_UpdateTexture(texture, &part, &pixels.at(part.x, part.y), pixels.width() * PIXEL_BYTES);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync) {
+    recreateContext();
+}
+
+void Renderer::recreateContext() {
+    layer_.reset();
+    context_.reset();
+    context_ = {createOpenGlRenderer(window_, vsync_), SDL_DestroyRenderer};
+}
+
+void Renderer::present(const DrawList& list) {
+    draw(list, nullptr, BLACK);
+    SDL_RenderPresent(context_.get());
+}
+
+Bitmap Renderer::capture(const DrawList& list) {
+    Bitmap picture(static_cast<int>(list.size.width), static_cast<int>(list.size.height));
+    const GpuTexture target = createTexture(list.size, SDL_TEXTUREACCESS_TARGET);
+    draw(list, target.get(), BLACK);
+    if (SDL_RenderReadPixels(context_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+                             picture.width() * PIXEL_BYTES) != 0)
+        throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
+    return picture;
+}
+
+void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
+    source.uploaded_ = createTexture(pixels.size(), SDL_TEXTUREACCESS_STATIC);
+    source.context_ = context_;
+    source.opaque_ = pixels.opaque();
+    source.changed_.reset();
+    update(source.uploaded_.get(), pixels, Rect::of(pixels.size()));
+}
+
+Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(context_.get(), SDL_PIXELFORMAT_RGBA32, access,
+                                             static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!texture) {
+        logWarning("Cannot make a texture of {} by {}: {}", size.width, size.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // A context takes its textures with it.
+    return {texture, [context = std::weak_ptr(context_)](SDL_Texture* dropped) {
+                if (!context.expired())
+                    SDL_DestroyTexture(dropped);
+            }};
+}
+
+void Renderer::prepare(TextureSource& source) {
+    if (source.context_.expired())
+        restore(source);
+    else if (const std::optional<Rect> changed = std::exchange(source.changed_, std::nullopt))
+        update(source.uploaded_.get(), std::get<Bitmap>(source.recipe_), *changed);
+}
+
+void Renderer::restore(TextureSource& source) {
+    source.uploaded_.reset();
+    source.context_ = context_;
+    if (const auto* kept = std::get_if<Bitmap>(&source.recipe_)) {
+        upload(source, *kept);
+    } else if (const auto* list = std::get_if<DrawList>(&source.recipe_)) {
+        source.uploaded_ = createTexture(source.size(), SDL_TEXTUREACCESS_TARGET);
+        if (source.uploaded_)
+            draw(*list, source.uploaded_.get(), {});
+    } else {
+        try {
+            upload(source, std::get<Texture::Painter>(source.recipe_)());
+        } catch (const std::runtime_error& error) {
+            source.opaque_ = false;
+            logWarning("A picture stays blank: {}", error.what());
+        }
+    }
+}
+
+void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
+    for (const DrawList::Call& call : list.calls) {
+        if (call.source)
+            prepare(*call.source);
+    }
+
+    SDL_Renderer* renderer = context_.get();
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+    SDL_RenderClear(renderer);
+
+    const DrawList::Vertex* next = list.vertices.data();
+    for (const DrawList::Call& call : list.calls) {
+        const DrawList::Vertex& first = *std::exchange(next, next + call.vertexCount);
+        SDL_Texture* texture = call.source ? call.source->uploaded_.get() : nullptr;
+        if (call.source && !texture)
+            continue;
+        if (call.route == DrawList::Route::LayerToTarget)
+            texture = layer(list.size);
+        SDL_SetRenderTarget(renderer, call.route == DrawList::Route::ToLayer ? layer(list.size) : target);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blendModeOf(call));
+        else
+            SDL_SetRenderDrawBlendMode(renderer, blendModeOf(call));
+        constexpr int STRIDE = sizeof first;
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
+                              STRIDE, &first.u, STRIDE, call.vertexCount, nullptr, 0, 0);
+    }
+}
+
+SDL_Texture* Renderer::layer(Size size) {
+    if (!layer_ || layerSize_ != size) {
+        layer_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
+        layerSize_ = size;
+        SDL_SetTextureScaleMode(layer_.get(), SDL_ScaleModeNearest);
+    }
+    return layer_.get();
+}
+
+} // namespace hd

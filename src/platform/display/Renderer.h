@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Instance.h"
+#include "platform/display/DrawList.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace hd {
+
+/// Draws lists with OpenGL, and puts each texture on the GPU when it is first needed there.
+class Renderer : public Instance<Renderer> {
+public:
+    /// Throws std::runtime_error when there is no OpenGL.
+    Renderer(SDL_Window& window, bool vsync);
+
+    /// Draws on black, and shows the result in the window or returns it.
+    void present(const DrawList& list);
+    Bitmap capture(const DrawList& list);
+
+    /// Uploads pixels that are at hand, so that the source need not make them.
+    void upload(TextureSource& source, const Bitmap& pixels);
+    /// Starts again after a lost context; textures come back as they are drawn.
+    void recreateContext();
+
+private:
+    using GpuTexture = std::shared_ptr<SDL_Texture>;
+
+    GpuTexture createTexture(Size size, int access);
+    void prepare(TextureSource& source);
+    void restore(TextureSource& source);
+    void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
+    SDL_Texture* layer(Size size);
+
+    SDL_Window& window_;
+    bool vsync_;
+    std::shared_ptr<SDL_Renderer> context_;
+    GpuTexture layer_;
+    Size layerSize_;
+};
+
+} // namespace hd

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+#include "platform/display/Texture.h"
+
+#include <variant>
+
+struct SDL_Texture;
+
+namespace hd {
+
+/// What texture handles share: a recipe for the pixels, and the copy of them that the Renderer keeps on the GPU.
+class TextureSource {
+public:
+    using Recipe = std::variant<Texture::Painter, Bitmap, DrawList>;
+
+    TextureSource(Size size, Recipe recipe) : size_(size), recipe_(std::move(recipe)) {}
+
+    Size size() const { return size_; }
+    /// False until the pixels have been seen.
+    bool opaque() const { return opaque_; }
+
+    void write(const Bitmap& patch, int x, int y);
+
+private:
+    friend class Renderer;
+
+    Size size_;
+    Recipe recipe_;
+    bool opaque_ = false;
+    std::optional<Rect> changed_; ///< written since the upload
+    std::shared_ptr<SDL_Texture> uploaded_;
+    std::weak_ptr<void> context_; ///< expires when the upload is lost
+};
+
+} // namespace hd

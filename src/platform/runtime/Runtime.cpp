@@ -1,0 +1,221 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/display/Image.h"
+#include "platform/runtime/EventPump.h"
+#include "platform/runtime/Links.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Window.h"
+
+#include <thread>
+
+namespace hd {
+namespace {
+
+using Mode = RuntimeOptions::Mode;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Seconds FRAME{1.0 / Runtime::FRAME_RATE};
+/// How many frames may run without being drawn, to keep 60 a second on a slow machine.
+constexpr std::int64_t MOST_FRAMES_AT_ONCE = 4;
+constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
+
+Milliseconds timeOfStep(std::int64_t step) {
+    return std::chrono::round<Milliseconds>(FRAME * step);
+}
+
+std::function<Date()> calendarFrom(std::optional<Date> launchDate) {
+    if (!launchDate)
+        return {};
+    return [launchDate] { return *launchDate + scheduler().now(); };
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), scheduler_(calendarFrom(options_.date)),
+      random_(options_.seed ? *options_.seed : Random::freshSeed()), screen_(std::make_unique<Screen>(options_)),
+      audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
+      stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
+    if (options_.mode == Mode::Desktop)
+        options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);
+}
+
+Runtime::~Runtime() {
+    clearStage();
+}
+
+void Runtime::setAutoOrients(bool on) {
+    // Not at once: whoever switches it on does not expect to be laid out anew from inside the call.
+    if (on && !autoOrients_)
+        scheduler_.after(*this, 0ms, [this] { fitStage(); });
+    autoOrients_ = on;
+}
+
+bool Runtime::openUrl(const std::string& url) const {
+    if (!isOpenableUrl(url))
+        return false;
+    return options_.urlOpener ? options_.urlOpener(url) : openOnDesktop(url);
+}
+
+void Runtime::readFile(const Owner& owner, const std::filesystem::path& file,
+                       std::function<void(std::optional<std::string>)> done) {
+    scheduler_.inBackground(
+        owner, [file] { return readWholeFile(file); }, std::move(done));
+}
+
+void Runtime::showSplash(const Texture& picture) {
+    if (options_.mode != Mode::Desktop || !picture)
+        return;
+    Image splash(picture);
+    splash.alignPivot();
+    splash.setScale(std::max(stage_->stageWidth() / picture.width(), stage_->stageHeight() / picture.height()));
+    splash.setPosition(Rect::of(stage_->stageSize()).center());
+    screen_->show(splash);
+}
+
+void Runtime::run() {
+    launch();
+    EventPump events(*this, *screen_);
+    steps_ = stepsDue();
+    while (!quitting_) {
+        if (active_)
+            waitForStep(steps_ + 1);
+        else
+            std::this_thread::sleep_for(BACKGROUND_PAUSE);
+
+        const auto began = SteadyClock::now();
+        const bool wasActive = active_;
+        events.pump();
+        if (!active_ || !wasActive)
+            steps_ = std::max(steps_, stepsDue() - 1);
+        catchUp();
+        if (active_)
+            show(SteadyClock::now() - began);
+    }
+    shutDown();
+}
+
+void Runtime::launch() {
+    catchErrors([&] { dispatchEvent(INVOKE, options_.arguments); });
+    catchErrors([&] { dispatchEvent(ACTIVATE); });
+}
+
+void Runtime::step() {
+    if (options_.mode == Mode::Virtual) {
+        scheduler_.waitForWorkers();
+        runFrame(1);
+    } else {
+        waitForStep(steps_ + 1);
+        catchUp();
+    }
+}
+
+void Runtime::shutDown() {
+    catchErrors([&] { dispatchEvent(EXITING); });
+    clearStage();
+}
+
+Bitmap Runtime::screenshot() {
+    validate();
+    return screen_->capture(*stage_);
+}
+
+int Runtime::countDrawCalls() {
+    validate();
+    return screen_->countDrawCalls(*stage_);
+}
+
+void Runtime::setActive(bool active) {
+    if (std::exchange(active_, active) == active)
+        return;
+    if (!active)
+        catchErrors([&] { stage_->touches().cancelAll(); });
+    catchErrors([&] { dispatchEvent(active ? ACTIVATE : DEACTIVATE); });
+}
+
+void Runtime::resizeWindow(Size size) {
+    if (Rect::of(size).empty())
+        return;
+    screen_->resize(size);
+    catchErrors([&] { fitStage(); });
+}
+
+void Runtime::pressKey(const KeyPress& press) {
+    if (!stage_->keyboard().press(press) && press.key == Key::Back)
+        quit();
+}
+
+void Runtime::loseGpuContext() {
+    screen_->loseContext();
+}
+
+void Runtime::catchErrors(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        logError("Uncaught error: {}", error.what());
+        try {
+            dispatchEvent(UNCAUGHT_ERROR, error.what());
+        } catch (const std::exception& second) {
+            logError("And another in reporting it: {}", second.what());
+        }
+    }
+}
+
+std::int64_t Runtime::stepsDue() const {
+    return static_cast<std::int64_t>((SteadyClock::now() - launchTime_) / FRAME);
+}
+
+void Runtime::waitForStep(std::int64_t step) const {
+    std::this_thread::sleep_until(launchTime_ + std::chrono::ceil<std::chrono::microseconds>(FRAME * step));
+}
+
+// After a longer stall one frame stands for all those that are left out, so that no time is lost.
+void Runtime::catchUp() {
+    const std::int64_t due = stepsDue();
+    while (steps_ < due && !quitting_)
+        runFrame(std::max<std::int64_t>(due - steps_ - (MOST_FRAMES_AT_ONCE - 1), 1));
+}
+
+void Runtime::runFrame(std::int64_t steps) {
+    steps_ += steps;
+    catchErrors([&] { scheduler_.advanceTo(timeOfStep(steps_)); });
+    catchErrors([&] { audio_.update(); });
+    if (active_) {
+        catchErrors([&] { scheduler_.enterFrame(FRAME * steps); });
+        catchErrors([&] { juggler_.advance(FRAME * steps); });
+        validate();
+    }
+    scheduler_.endFrame();
+}
+
+void Runtime::validate() {
+    catchErrors([&] { stage_->dispatchEvent(Stage::VALIDATE); });
+}
+
+void Runtime::show(Seconds work) {
+    catchErrors([&] {
+        const auto began = SteadyClock::now();
+        const int drawCalls = screen_->show(*stage_);
+        dispatchEvent(FRAME_SHOWN, {work, SteadyClock::now() - began, drawCalls});
+    });
+}
+
+void Runtime::fitStage() {
+    if (!autoOrients_)
+        return;
+    screen_->fitStage();
+    stage_->resize(screen_->stageSize());
+}
+
+void Runtime::clearStage() {
+    catchErrors([&] {
+        stage_->removeChildren();
+        stage_->nativeLayer().removeChildren();
+    });
+    scheduler_.endFrame();
+}
+
+} // namespace hd

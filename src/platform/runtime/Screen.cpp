@@ -1,0 +1,112 @@
+#include "platform/runtime/Screen.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/RenderBatch.h"
+#include "platform/runtime/Window.h"
+
+namespace hd {
+namespace {
+
+constexpr Size USUAL_SIZE{1280, 800};
+
+double longestSideBeside(double other) {
+    // Rounded up, so that a screen of 1366 by 768 counts as 16:9.
+    return std::ceil(other * 16 / 9);
+}
+
+} // namespace
+
+Screen::Screen(const RuntimeOptions& options) : options_(options) {
+    resize(onDesktop() ? window().size() : options.windowSize.value_or(USUAL_SIZE));
+    fitStage();
+}
+
+Screen::~Screen() = default;
+
+Window& Screen::window() {
+    if (!window_)
+        window_ = std::make_unique<Window>(options_);
+    return *window_;
+}
+
+void Screen::fitStage() {
+    stageSize_ = {std::min(windowSize_.width, longestSideBeside(windowSize_.height)),
+                  std::min(windowSize_.height, longestSideBeside(windowSize_.width))};
+}
+
+Point Screen::mouseToStage(Point position) {
+    return stageToWindow().inverted().apply(position * window().pixelDensity());
+}
+
+Point Screen::fingerToStage(Point share) const {
+    return stageToWindow().inverted().apply(Point{share.x * windowSize_.width, share.y * windowSize_.height});
+}
+
+int Screen::countDrawCalls(DisplayObject& root) {
+    const int calls = record(root);
+    list_.clear();
+    return calls;
+}
+
+int Screen::show(DisplayObject& root) {
+    const int calls = record(root);
+    window().renderer().present(list_);
+    list_.clear();
+    return calls;
+}
+
+Bitmap Screen::capture(DisplayObject& root) {
+    record(root);
+    Bitmap picture = window().renderer().capture(list_);
+    list_.clear();
+    return picture;
+}
+
+void Screen::loseContext() {
+    if (window_)
+        window_->renderer().recreateContext();
+}
+
+void Screen::setTextInputArea(std::optional<Rect> area) {
+    if (!onDesktop())
+        return;
+    if (!area)
+        return SDL_StopTextInput();
+    const double units = 1 / window().pixelDensity();
+    const Rect field = stageToWindow().then(Matrix::scaling(units, units)).apply(*area);
+    const SDL_Rect rounded{static_cast<int>(field.x), static_cast<int>(field.y), static_cast<int>(field.width),
+                           static_cast<int>(field.height)};
+    SDL_SetTextInputRect(&rounded);
+    SDL_StartTextInput();
+}
+
+std::string Screen::clipboard() const {
+    if (!onDesktop())
+        return privateClipboard_;
+    const Handle<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void Screen::setClipboard(const std::string& text) {
+    if (onDesktop())
+        SDL_SetClipboardText(text.c_str());
+    else
+        privateClipboard_ = text;
+}
+
+Matrix Screen::stageToWindow() const {
+    const double scale = std::min(windowSize_.width / stageSize_.width, windowSize_.height / stageSize_.height);
+    const Point margin{std::floor((windowSize_.width - stageSize_.width * scale) / 2),
+                       std::floor((windowSize_.height - stageSize_.height * scale) / 2)};
+    return Matrix::scaling(scale, scale).then(Matrix::translation(margin));
+}
+
+int Screen::record(DisplayObject& root) {
+    RenderBatch batch(list_, windowSize_);
+    batch.concatenate(stageToWindow());
+    batch.clip(Rect::of(stageSize_));
+    root.render(batch);
+    return static_cast<int>(list_.calls.size());
+}
+
+} // namespace hd

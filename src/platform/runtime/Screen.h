@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+#include "platform/display/Keyboard.h"
+#include "platform/runtime/RuntimeOptions.h"
+
+namespace hd {
+
+class DisplayObject;
+class Window;
+
+/// Fits the stage into the window, between black bars if need be, and draws it there. Outside the desktop mode the
+/// window is only opened when the first picture is asked for.
+class Screen : public Keyboard::Host {
+public:
+    explicit Screen(const RuntimeOptions& options);
+    ~Screen() override;
+
+    Window& window();
+
+    void resize(Size windowSize) { windowSize_ = windowSize; }
+    /// Gives the stage as much of the window as 16:9 or 9:16 allows.
+    void fitStage();
+    Size stageSize() const { return stageSize_; }
+    /// From the mouse's coordinates, and from shares of the window's sides.
+    Point mouseToStage(Point position);
+    Point fingerToStage(Point share) const;
+
+    /// The first two return the number of draw calls.
+    int countDrawCalls(DisplayObject& root);
+    int show(DisplayObject& root);
+    Bitmap capture(DisplayObject& root);
+    void loseContext();
+
+    void setTextInputArea(std::optional<Rect> area) override;
+    std::string clipboard() const override;
+    void setClipboard(const std::string& text) override;
+
+private:
+    bool onDesktop() const { return options_.mode == RuntimeOptions::Mode::Desktop; }
+    Matrix stageToWindow() const;
+    int record(DisplayObject& root);
+
+    const RuntimeOptions& options_;
+    std::unique_ptr<Window> window_;
+    Size windowSize_;
+    Size stageSize_;
+    DrawList list_;
+    std::string privateClipboard_; ///< outside the desktop mode
+};
+
+} // namespace hd

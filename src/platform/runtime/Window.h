@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/display/Renderer.h"
+#include "platform/runtime/RuntimeOptions.h"
+
+#include <SDL.h>
+
+namespace hd {
+
+/// The system's window and the renderer that draws in it. Outside the desktop mode it is never seen, and needs no
+/// display.
+class Window {
+public:
+    /// Throws std::runtime_error when there is no display or no OpenGL.
+    explicit Window(const RuntimeOptions& options);
+
+    Renderer& renderer() { return renderer_; }
+    /// In pixels.
+    Size size() const;
+    /// How many pixels there are to a unit of the mouse's coordinates.
+    double pixelDensity() const;
+    std::optional<double> dotsPerInch() const;
+
+private:
+    /// Keeps SDL's video system started.
+    struct Video {
+        explicit Video(bool onDisplay);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    void setIcon(Bitmap icon);
+
+    Video video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Renderer renderer_;
+};
+
+} // namespace hd
