@@ -15,6 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # GCC 12 raises these falsely inside std::string and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# SDL defines this for whatever uses it, and the precompiled header only serves targets that agree with it.
+add_compile_definitions(_REENTRANT)
 if(HAUNTDASH_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -265,3 +265,8 @@ void TestDevice::finishMusic() {
 }
 
 } // namespace hd
+
+// Keeps the OpenGL driver loaded. Once it is unloaded, what its globals still point to looks like leaks of ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}

@@ -43,6 +43,8 @@ std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height) 
 }
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG"))
+        return std::nullopt;
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     // Starting the PNG decoder is not safe on two threads at once.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);

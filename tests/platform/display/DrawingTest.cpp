@@ -1,0 +1,199 @@
+#include "platform/display/Image.h"
+#include "platform/display/InvertedMask.h"
+#include "platform/display/ParticleSystem.h"
+#include "platform/display/Quad.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/TextureAtlas.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <numbers>
+
+namespace hd {
+namespace {
+
+constexpr Rgb BLACK = 0x000000, WHITE = 0xFFFFFF, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+
+Texture plain(int width, int height, Rgb color, double alpha = 1) {
+    return Texture::fromBitmap(Bitmap(width, height, Pixel::of(color, alpha)));
+}
+
+class DrawingTest : public testing::Test {
+protected:
+    struct Probe {
+        int x, y;
+        Rgb color;
+    };
+
+    TestDevice device{{.screen = {200, 200}}};
+    Stage& stage = device.stage();
+
+    void expectPixels(std::initializer_list<Probe> probes) {
+        const Bitmap screen = device.screenshot();
+        for (const auto& [x, y, color] : probes) {
+            const Pixel seen = screen.at(x, y);
+            const Pixel wanted = Pixel::of(color);
+            EXPECT_LE(std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}),
+                      2)
+                << fmt::format("at {}, {} is {:06X} and not {:06X}", x, y, seen.rgb(), color);
+        }
+    }
+
+    Texture load(const std::filesystem::path& file, TextureOptions options = {}) {
+        std::optional<Texture> loaded;
+        Texture::load(device, file, std::move(options), [&](Texture texture) { loaded = std::move(texture); });
+        device.advanceFrames();
+        return loaded.value();
+    }
+};
+
+TEST_F(DrawingTest, TintsFadesAndAdds) {
+    stage.add<Quad>(200, 200, BLUE);
+    stage.add<Image>(plain(20, 20, 0xFFFF80)).setColor(0x80FF80);
+    auto& faded = stage.add<Sprite>();
+    faded.setAlpha(0.5);
+    faded.add<Image>(plain(20, 20, RED, 0.5)).setX(20);
+    auto& glow = stage.add<Image>(plain(20, 20, RED));
+    glow.setBlend(Blend::Add);
+    glow.setX(40);
+    stage.nativeLayer().add<Quad>(20, 20, GREEN).setX(60);
+    stage.add<Quad>(20, 20, RED).setX(60);
+    expectPixels({{10, 10, 0x80FF40}, {30, 10, 0x4000BF}, {50, 10, 0xFF00FF}, {70, 10, GREEN}, {10, 190, BLUE}});
+}
+
+TEST_F(DrawingTest, PutsATrimmedPictureBackInItsFrameAndMirrorsIt) {
+    Bitmap sheet(64, 64);
+    sheet.copy(Bitmap(10, 10, Pixel::of(RED)), 30, 20);
+    const TextureAtlas atlas(Texture::fromBitmap(sheet, 0.5), AtlasDescription::parse(R"(<TextureAtlas>
+        <SubTexture name="idle2" x="0" y="0" width="4" height="4"/>
+        <SubTexture name="idle1" x="30" y="20" width="10" height="10"
+                    frameX="-5" frameY="-20" frameWidth="40" frameHeight="30"/>
+        <SubTexture name="move1" x="0" y="0" width="4" height="4"/></TextureAtlas>)"));
+    EXPECT_THAT(atlas.getNames("idle"), testing::ElementsAre("idle1", "idle2"));
+    EXPECT_FALSE(atlas.getTexture("idle"));
+
+    auto& image = stage.add<Image>(atlas.getTexture("idle1"));
+    image.setX(100);
+    EXPECT_EQ(image.bounds(), (Rect{100, 0, 80, 60}));
+    expectPixels({{108, 50, BLACK}, {112, 50, RED}, {128, 42, RED}, {132, 50, BLACK}, {120, 38, BLACK}});
+    image.setScaleX(-1);
+    expectPixels({{80, 50, RED}, {120, 50, BLACK}});
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirEdges) {
+    Bitmap frame(30, 30, Pixel::of(RED));
+    frame.copy(Bitmap(10, 10, Pixel::of(GREEN)), 10, 10);
+    const Texture texture = Texture::fromBitmap(frame);
+    stage.add<SlicedImage>(SlicedTexture::nine(texture, {10, 10, 10, 10})).setSize(200, 100);
+    auto& bar = stage.add<SlicedImage>(SlicedTexture::horizontal(texture, 10, 10));
+    bar.setY(110);
+    bar.setSize(200, 60);
+    auto& squeezed = stage.add<SlicedImage>(SlicedTexture::nine(texture, {10, 10, 10, 10}));
+    squeezed.setY(180);
+    squeezed.setSize(10, 10);
+    expectPixels({{8, 50, RED}, {22, 50, GREEN}, {178, 84, GREEN}, {192, 50, RED}, {100, 92, RED}});
+    expectPixels({{18, 140, RED}, {30, 140, GREEN}, {182, 140, RED}, {2, 182, RED}, {12, 182, BLACK}});
+}
+
+TEST_F(DrawingTest, ATurningMaskAndAClipRectangleCutAtNoCost) {
+    auto& clipped = stage.add<Sprite>();
+    auto& half = clipped.add<Sprite>();
+    half.setPosition(100, 100);
+    half.add<Quad>(80, 160, RED).setY(-80);
+    auto& mask = half.setMask(std::make_unique<Quad>(80, 160));
+    mask.alignPivot(1, 0.5);
+    expectPixels({{110, 50, BLACK}, {150, 150, BLACK}, {90, 100, BLACK}});
+    mask.setRotation(std::numbers::pi * 0.75);
+    expectPixels({{110, 50, RED}, {140, 136, RED}, {136, 140, BLACK}, {90, 50, BLACK}});
+
+    clipped.setClipRect(Rect{0, 60, 200, 140});
+    stage.add<Quad>(10, 10, GREEN);
+    expectPixels({{110, 59, BLACK}, {110, 60, RED}, {136, 140, BLACK}, {5, 5, GREEN}});
+    EXPECT_EQ(device.drawCalls(), 1);
+}
+
+TEST_F(DrawingTest, HolesEraseAsMuchAsTheyAreOpaque) {
+    stage.add<Quad>(200, 200, WHITE);
+    auto& veil = stage.add<InvertedMask>();
+    veil.add<Quad>(200, 200, BLACK).setAlpha(0.8);
+    veil.holes().add<Image>(Texture::fromBitmap(Bitmap::circle(30, RED))).setPosition(-10.5, 10.5);
+    veil.holes().add<Image>(plain(60, 60, RED, 0.5)).setPosition(100, 100);
+    veil.holes().add<Image>(plain(90, 90, RED, 0.5)).setPosition(130, 130);
+    stage.add<Quad>(10, 10, GREEN).setPosition(100, 100);
+    expectPixels({{20, 40, WHITE}, {47, 13, 0x333333}, {115, 115, 0x999999}, {145, 145, 0xCCCCCC}, {105, 105, GREEN}});
+
+    veil.holes().childAt(0).setPosition(60.3, 5.7);
+    const Bitmap screen = device.screenshot();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (Point{x - 90.0, y - 35.0}.length() > 33) {
+                ASSERT_NEAR(screen.at(x, y).r, 0x33, 1) << "a seam or a trail at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(DrawingTest, ParticlesFallOrCircleAsConfigured) {
+    const auto emitOne = [&](const std::string& motion, Rgb color) {
+        const auto config = ParticleConfig::parse(
+            R"({"maxParticles": 1, "emissionRate": 60, "lifespan": 2, "startSize": 10, "endSize": 10, )" + motion +
+            "}");
+        auto& system = stage.add<ParticleSystem>(config, plain(4, 4, color));
+        system.setEmitter({100, 100});
+        system.start();
+    };
+    emitOne(R"("angle": 180, "speed": 50, "gravityY": 100)", RED);
+    emitOne(R"("emitterType": "radial", "maxRadius": 80, "minRadius": 40, "rotatePerSecond": -90)", GREEN);
+    device.advance(1s);
+    expectPixels({{50, 150, RED}, {100, 40, GREEN}, {100, 100, BLACK}});
+}
+
+TEST_F(DrawingTest, AThousandMovingSpritesOfOneAtlasAreOneDrawCall) {
+    const Texture sheet = plain(64, 64, WHITE, 0.5);
+    for (int index = 0; index < 1000; ++index) {
+        auto& image = stage.add<Sprite>().add<Image>(sheet.subTexture({index % 8 * 8.0, 0, 8, 8}));
+        image.setColor(static_cast<Rgb>(index) * 16000);
+        juggler().tween(image, 1s).moveTo({rng().next() * 400, rng().next() * 400}).to(Prop::rotation, index);
+    }
+    stage.addChildAt(std::make_unique<Image>(plain(8, 8, RED)), 500).setX(-50);
+    device.advance(0.5s);
+    EXPECT_EQ(device.drawCalls(), 1);
+}
+
+TEST_F(DrawingTest, EveryKindOfTextureComesBackAfterALostContext) {
+    const auto file = device.dataDirectory() / "sky.png";
+    Bitmap(40, 40, {0xFF, 0xFF, 0xFF, 0x80}).savePng(file);
+    const Texture sky = load(file, {2, [](Bitmap& bitmap) { bitmap.multiply(0.5, 1, 0, 0.5); }});
+    EXPECT_EQ(sky.size(), (Size{20, 20}));
+    stage.add<Image>(sky);
+
+    Sprite card;
+    card.add<Quad>(20, 10, RED);
+    card.add<Image>(plain(20, 10, GREEN, 0.5)).setY(10);
+    stage.add<Image>(Texture::fromObject(card, {20, 20})).setX(20);
+    card.removeChildren();
+
+    const Texture page = plain(20, 20, BLUE);
+    stage.add<Image>(page).setX(40);
+    expectPixels({{55, 15, BLUE}});
+    page.write(Bitmap(10, 10, Pixel::of(WHITE)), 10, 10);
+    stage.add<Image>(load(file)).setX(60);
+
+    for (int round = 0; round < 2; ++round) {
+        expectPixels(
+            {{10, 10, 0x204000}, {30, 5, RED}, {30, 15, 0x008000}, {45, 5, BLUE}, {55, 15, WHITE}, {70, 10, 0x808080}});
+        device.loseGpuContext();
+    }
+}
+
+TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {
+    std::ofstream(device.dataDirectory() / "empty.png");
+    std::ofstream(device.dataDirectory() / "text.png") << "Boo!";
+    for (const char* name : {"missing.png", "empty.png", "text.png"})
+        EXPECT_FALSE(load(device.dataDirectory() / name)) << name;
+}
+
+} // namespace
+} // namespace hd

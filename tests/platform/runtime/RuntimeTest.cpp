@@ -1,0 +1,166 @@
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "support/TestDevice.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace hd {
+namespace {
+
+using testing::ElementsAre;
+using Log = std::vector<std::string>;
+
+/// Notes what the runtime tells it.
+class Application : public Owner {
+public:
+    explicit Application(Log& log) {
+        runtime().addEventListener(Runtime::INVOKE, this, [&](const Log& arguments) {
+            log.insert(log.end(), arguments.begin(), arguments.end());
+        });
+        for (const Event<>& event : {Runtime::ACTIVATE, Runtime::DEACTIVATE, Runtime::EXITING})
+            runtime().addEventListener(event, this, [&log, event] { log.emplace_back(event.name); });
+    }
+};
+
+TEST(RuntimeTest, FramesStopInTheBackgroundWhileTimersGoOn) {
+    Log log;
+    TestDevice device({.arguments = {"request_ids=5"}});
+    device.launch<Application>(log);
+    int frames = 0;
+    scheduler().addEventListener(ENTER_FRAME, &device, [&] { ++frames; });
+    scheduler().after(device, 1500ms, [&] { log.push_back("timer"); });
+    juggler().delayCall(device, 1.5s, [&] { log.push_back("call"); });
+    device.advance(1s);
+    device.minimise();
+    device.advance(5s);
+    device.restore();
+    device.advance(1s);
+    device.quit();
+    EXPECT_EQ(frames, 120);
+    EXPECT_THAT(log, ElementsAre("request_ids=5", "activate", "deactivate", "timer", "activate", "call", "exiting"));
+}
+
+TEST(RuntimeTest, ARestartKeepsTheDataAndRepeatsTheChance) {
+    TestDevice device;
+    std::ofstream(device.dataDirectory() / "note") << "kept";
+    const double draw = rng().next();
+    const Texture outlivesItsContext = Texture::fromBitmap(Bitmap(1, 1));
+    device.stage().add<Image>(outlivesItsContext);
+    device.screenshot();
+    device.restart();
+    device.screenshot();
+    EXPECT_EQ(rng().next(), draw);
+
+    Log log;
+    for (const char* name : {"note", "missing"}) {
+        runtime().readFile(device, device.dataDirectory() / name,
+                           [&](std::optional<std::string> bytes) { log.push_back(bytes.value_or("nothing")); });
+    }
+    device.advanceFrames();
+    EXPECT_THAT(log, ElementsAre("kept", "nothing"));
+}
+
+TEST(RuntimeTest, ReportsAnUncaughtErrorAndCarriesOn) {
+    TestDevice device;
+    bool carriedOn = false;
+    juggler().delayCall(device, 0s, [] { throw std::runtime_error("Boo!"); });
+    juggler().delayCall(device, 0s, [&] { carriedOn = true; });
+    device.advance(0.1s);
+    EXPECT_THAT(device.takeErrors(), ElementsAre("Boo!"));
+    EXPECT_TRUE(carriedOn);
+}
+
+TEST(RuntimeTest, LetterboxesAndHoldsATurnBackWhileRotationIsOff) {
+    TestDevice device({.screen = {400, 90}});
+    std::vector<Size> sizes{device.stage().stageSize()};
+    device.stage().addEventListener(Stage::RESIZE, &device, [&](Size size) { sizes.push_back(size); });
+    device.stage().add<Quad>(1000, 1000, 0xFF0000).setPosition(-500, -500);
+    EXPECT_EQ(device.pixelAt(119, 45), 0x000000);
+    EXPECT_EQ(device.pixelAt(120, 45), 0xFF0000);
+
+    runtime().setAutoOrients(false);
+    device.resize({320, 480});
+    EXPECT_EQ(device.pixelAt(0, 149), 0x000000);
+    EXPECT_EQ(device.pixelAt(0, 150), 0xFF0000);
+    runtime().setAutoOrients(true);
+    device.advanceFrames();
+    device.resize({1366, 768});
+    EXPECT_THAT(sizes, ElementsAre(Size{160, 90}, Size{320, 480}, Size{1366, 768}));
+}
+
+TEST(RuntimeTest, OpensOnlyWebAndMailAddresses) {
+    TestDevice device;
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "", "http://a\nb", "HTTPS://example.org", "mailto:?body=a b"})
+        runtime().openUrl(url);
+    EXPECT_THAT(device.openedLinks(), ElementsAre("HTTPS://example.org", "mailto:?body=a b"));
+}
+
+TEST(RuntimeTest, OnlyMusicThatRunsOutTellsOfItsEnd) {
+    TestDevice device;
+    audio().playMusic("intro.ogg", 0.6, device, [] { FAIL(); });
+    audio().playMusic("game.ogg", 0.6, device, [&] { audio().playMusic("next.ogg", 0.6, device, [] { FAIL(); }); });
+    device.finishMusic();
+    EXPECT_EQ(device.music(), "next");
+    audio().stopMusic();
+    device.finishMusic();
+}
+
+/// The real loop, with a window and a sound device that lead nowhere.
+class DesktopTest : public testing::Test {
+protected:
+    static RuntimeOptions options() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return {.windowSize = Size{800, 300}};
+    }
+
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    Runtime desktop{options()};
+    Log log;
+    Application application{log};
+};
+
+TEST_F(DesktopTest, TurnsTheSystemsEventsIntoTouchesKeysAndLife) {
+    desktop.stage().addEventListener(DisplayObject::TOUCH, &application, [&](const Touch& touch) {
+        log.push_back(fmt::format("{} at {} {}", touch.id, touch.position.x, touch.position.y));
+    });
+    desktop.stage().keyboard().take(Key::Menu, application, [&] { log.push_back("menu"); });
+    desktop.once(Runtime::FRAME_SHOWN, &application, [&] {
+        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 143, .y = 20}});
+        push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 4, .x = 0.5F, .y = 0.5F}});
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F10}}});
+        push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+        scheduler().after(application, 100ms, [] { std::raise(SIGTERM); });
+    });
+    desktop.run();
+    EXPECT_THAT(log, ElementsAre("activate", "0 at 10 20", "5 at 267 150", "menu", "0 at 10 20", "5 at 267 150",
+                                 "deactivate", "exiting"));
+}
+
+TEST_F(DesktopTest, TellsWhenRealMusicEnds) {
+    // A twentieth of a second of 8-bit sound at 8 kHz.
+    constexpr char HEADER[] =
+        "RIFF\xB4\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x90\1\0\0";
+    const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("hauntdash-{}.wav", Random::freshSeed());
+    std::ofstream(file) << std::string(HEADER, sizeof HEADER - 1) << std::string(400, '\x80');
+
+    audio().preload(file);
+    audio().playEffect(file, 2, 100000);
+    audio().playMusic(file, 0.6, application, [&] {
+        log.push_back("end");
+        desktop.quit();
+    });
+    scheduler().after(application, 30s, [&] { desktop.quit(); });
+    desktop.run();
+    std::filesystem::remove(file);
+    EXPECT_THAT(log, ElementsAre("activate", "end", "exiting"));
+}
+
+} // namespace
+} // namespace hd
