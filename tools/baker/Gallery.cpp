@@ -48,7 +48,7 @@ std::vector<Picture> Gallery::select(const std::vector<Selection>& selections) c
     for (const Selection& selection : selections)
         if (const auto folder = folders_.find(selection.folder); folder != folders_.end())
             for (const Picture& picture : folder->second)
-                if (selection.only.empty() || selection.only == picture.name)
+                if (std::regex_match(picture.name, selection.only))
                     selected.push_back(
                         {selection.prefix + picture.name, picture.origin, picture.svgKey, selection.trim});
     std::ranges::stable_sort(selected, {}, &Picture::name);

@@ -23,8 +23,8 @@ Recipe readRecipe(const Json& json, Product product) {
     if (json.contains("quality"))
         recipe.quality = json.at("quality").get<int>();
     for (const Json& part : json.at("pictures"))
-        recipe.pictures.push_back(
-            {part.at("folder"), part.value("only", ""), part.value("prefix", ""), part.value("trim", true)});
+        recipe.pictures.push_back({part.at("folder"), std::regex(part.value("only", ".*")), part.value("prefix", ""),
+                                   part.value("trim", true)});
     return recipe;
 }
 
@@ -40,7 +40,7 @@ Manifest Manifest::read(const fs::path& file) {
         for (const Json& copy : json.value("copies", Json::array()))
             manifest.copies.push_back({copy.at("folder"), copy.at("extension")});
         return manifest;
-    } catch (const Json::exception& failure) {
+    } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace hd::baker {
@@ -16,7 +17,7 @@ inline constexpr std::array TEXTURE_SETS{SMALL_SET, FULL_SET};
 /// Some of the pictures of one art folder.
 struct Selection {
     std::string folder;
-    std::string only;   ///< The one picture to take; empty for all.
+    std::regex only;    ///< The names to take.
     std::string prefix; ///< Put before each picture's name.
     bool trim = true;   ///< Whether clear margins are cut off in an atlas.
 };
