@@ -61,6 +61,12 @@ void Renderer::recreateContext() {
 
 void Renderer::present(const DrawList& list) {
     draw(list, nullptr, BLACK);
+    // With no screen to show it on, the driver would put the frame off for ever, and a benchmark would measure nothing.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        constexpr SDL_Rect CORNER{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(context_.get(), &CORNER, SDL_PIXELFORMAT_RGBA32, &pixel, PIXEL_BYTES);
+    }
     SDL_RenderPresent(context_.get());
 }
 

@@ -13,6 +13,11 @@ bool onDesktop(const RuntimeOptions& options) {
     return options.mode == RuntimeOptions::Mode::Desktop;
 }
 
+/// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
+const char* visibleDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+}
+
 SDL_Window* createWindow(const RuntimeOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode size{.w = SMALLEST_SIDE, .h = SMALLEST_SIDE};
@@ -38,8 +43,9 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
 } // namespace
 
 Window::Video::Video(bool onDisplay) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (onDisplay)
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
     else
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onDisplay ? "0" : "1");
@@ -49,13 +55,7 @@ Window::Video::Video(bool onDisplay) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
-
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display to open a window on.");
-    }
     SDL_StopTextInput();
 }
 
