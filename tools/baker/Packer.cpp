@@ -12,7 +12,7 @@ namespace hd::baker {
 namespace {
 
 /// The widths of sheet that are tried lie this far apart.
-constexpr int WIDTH_STEP = 64;
+constexpr int WIDTH_STEP = 8;
 
 bool overlap(Box a, Box b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();

@@ -14,7 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Region, name, place, frame)
 namespace {
 
 /// Raise this when the same sources should give other files than before, so that cached ones are not taken.
-constexpr int REVISION = 1;
+constexpr int REVISION = 2;
 constexpr int LONGEST_SIDE = 4096;
 /// Pixels by which each region's edge is repeated, so that filtering never reaches a neighbour.
 constexpr int EXTRUSION = 2;
