@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
 
@@ -18,7 +17,7 @@ public:
 
     /// Showing it starts the countdown. Hiding it while it counts, or showing it when the game is over, completes it
     /// at once.
-    void setVisible(bool visible) override;
+    void setVisible(bool shown) override;
     /// Hides it without completing, as a game reset does by itself.
     void cancel();
 
@@ -37,7 +36,6 @@ private:
     void complete();
     void runTimer();
 
-    void pause();
     void resume();
     void undo();
     void redo();

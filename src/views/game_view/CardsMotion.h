@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 
 #include <deque>
+#include <string_view>
 
 namespace hd {
 

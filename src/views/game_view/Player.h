@@ -40,6 +40,7 @@ public:
 
 private:
     void setNewAvatarFace(const std::string& name);
+    void onScore(int score);
     void updateAiLevel();
     void updateAvatar();
     void onTouch(const Touch& touch);

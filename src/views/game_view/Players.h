@@ -37,6 +37,7 @@ private:
     static Players* built();
     void firstBuild();
     void rebuild(const PlayerList& players);
+    void onReset();
     void setLocked(bool locked);
     void showPauseButtons(bool shown);
 

@@ -30,6 +30,7 @@ public:
 private:
     void build();
     void addButtons(double side);
+    DisplayObject& makeButton(std::string_view picture, double side, std::function<void()> action);
     void subscribe();
     void place();
 
@@ -38,8 +39,10 @@ private:
     void updateContainer();
 
     void onToggle();
+    void showWhenIntroIsOver();
     void askForProfile();
     void openScreen(std::string_view screen);
+    void confirm(std::string_view titleKey, void (SettingsContainer::*action)());
     void restart();
     void goHome();
 

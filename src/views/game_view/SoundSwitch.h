@@ -6,6 +6,9 @@ namespace hd {
 
 /// A square button that shows whether effects, music or both are on, flips them, and stores that in the profile.
 class SoundSwitch : public ImageButton {
+public:
+    bool isOn() const;
+
 protected:
     struct Switched {
         bool effects = false;
@@ -13,13 +16,14 @@ protected:
     };
 
     SoundSwitch(double side, Switched switched);
+    void drawContent(RenderBatch& batch) override;
 
 private:
-    bool isOn() const;
-    void flip();
-    void showState();
+    void onTouch(const Touch& touch);
 
     Switched switched_;
+    Texture onPicture_;
+    Texture offPicture_;
 };
 
 /// Switches the sound effects.
