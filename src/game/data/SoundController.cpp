@@ -52,7 +52,7 @@ void SoundController::stopSound(Channel channel) {
 
 void SoundController::enableSound(bool on) {
     instance().soundEnabled_ = on;
-    for (const Channel channel : {Channel::Main, Channel::Clock, Channel::Buttons})
+    for (const Channel channel : {Channel::Main, Channel::Clock, Channel::Buttons, Channel::Room})
         stopSound(channel);
 }
 

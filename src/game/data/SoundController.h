@@ -9,7 +9,7 @@
 
 namespace hd {
 
-/// Plays the named effects on three channels, and the music of the castle or the table. Both start switched off.
+/// Plays the named effects on four channels, and the music of the castle or the table. Both start switched off.
 class SoundController final : public EventDispatcher, public Instance<SoundController> {
 public:
     /// Raised when effects and music are switched together.
@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view DROP = "drop";
 
     /// A new effect cuts the one that plays on its channel.
-    enum class Channel { Main = 1, Clock = 2, Buttons = 3 };
+    enum class Channel { Main = 1, Clock = 2, Buttons = 3, Room = 4 };
     enum class Phase { Start, Game };
 
     SoundController();

@@ -3,7 +3,7 @@
 #include "game/data/FigureType.h"
 #include "platform/display/Sprite.h"
 
-#include <array>
+#include <vector>
 
 namespace hd {
 
@@ -31,7 +31,7 @@ public:
     void stopWaitingAnimation(FigureType figure);
     /// The seat of whoever holds the figure has moved.
     void setEndPosition(FigureType figure, Point seatPoint);
-    /// Sends back every figure that rests at a seat; with none there, FIGURES_RETURNED is raised at once.
+    /// Sends back every figure taken so far; with none taken, FIGURES_RETURNED is raised at once.
     /// A figure can be grabbed again as soon as it begins to reappear.
     void returnFigures();
     /// For a reset: ends every flight, wait and return, and raises nothing.
@@ -44,7 +44,7 @@ private:
     FigureAnimationData* recordOf(FigureType figure) const;
     void announceLanding();
 
-    std::array<Weak<FigureAnimationData>, FigureType::COUNT> records_;
+    std::vector<FigureAnimationData*> records_; ///< the children, in figure order
     bool returning_ = false;
     bool landed_ = false; ///< and not announced yet
 };

@@ -27,6 +27,7 @@ public:
     void nextStep();
 
 private:
+    void endChain();
     void updatePosition();
     void showChain();
     void setPaused(bool paused);

@@ -23,7 +23,6 @@ public:
 private:
     void buildLayers();
     void onBuilt();
-    void startSteps();
     void nextStep();
 
     CardImgs cardImgs_;
@@ -31,7 +30,6 @@ private:
     Weak<CardsContainer> cards_;
     Weak<AnimatedFiguresContainer> flights_;
     Weak<BonusGame> bonus_;
-    bool built_ = false;
 };
 
 } // namespace hd
