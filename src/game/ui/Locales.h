@@ -37,6 +37,8 @@ std::string firstLocale(std::string_view setting, std::string_view systemLanguag
 /// Makes a locale the only one of the chain, or English when there are no texts for it.
 void setLocale(const std::string& locale);
 
+const Locale& currentLocale();
+
 /// Negative, zero or positive, as a dictionary of the current language orders the two.
 int localeCompare(std::string_view first, std::string_view second);
 

@@ -61,6 +61,8 @@ public:
     static void screenTransitionAnimation(DisplayObject& target, Slide kind = Slide::RightLeft,
                                           std::function<void()> onComplete = {});
 
+    /// There once the layer is built.
+    static ScreenNavigator& navigator();
     /// Null, and empty, while the menu is closed.
     static ScreenControl* activeScreen();
     static std::string activeScreenId();

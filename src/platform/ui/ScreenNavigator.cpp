@@ -9,8 +9,8 @@ ScreenNavigator::ScreenNavigator(Transition transition) : transition_(transition
     Stage::instance().addEventListener(Stage::RESIZE, this, &Control::invalidate);
 }
 
-void ScreenNavigator::addScreen(std::string_view id, Factory make, std::vector<Route> routes) {
-    entries_.push_back({std::string{id}, std::move(make), std::move(routes)});
+void ScreenNavigator::addScreen(std::string_view id, Factory make) {
+    entries_.push_back({std::string{id}, std::move(make)});
 }
 
 void ScreenNavigator::showScreen(std::string_view id) {
@@ -24,10 +24,10 @@ void ScreenNavigator::showScreen(std::string_view id) {
     const Weak<ScreenControl> screen{*made};
     screen->setScreenID(entry.id);
     screen->setSize(size().width, size().height);
-    for (const Route& route : entry.routes) {
-        screen->addEventListener(route.event, this, [this, screen, target = route.target] {
-            if (active_ == screen.get()) {
-                showScreen(target);
+    for (const Route& route : routes_) {
+        screen->addEventListener(route.event, this, [this, screen, route] {
+            if (active_ == screen.get() && screen->screenID() == route.from) {
+                showScreen(route.to);
             }
         });
     }

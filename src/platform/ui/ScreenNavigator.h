@@ -13,12 +13,6 @@ class ScreenNavigator : public Control {
 public:
     using Factory = std::function<std::unique_ptr<ScreenControl>()>;
 
-    /// When the screen raises the event, the navigator shows the target. Both names must be constants.
-    struct Route {
-        Event<> event;
-        std::string_view target;
-    };
-
     struct Transition {
         enum class Kind {
             /// The old screen fades while the new one slides in from the right.
@@ -33,7 +27,9 @@ public:
 
     explicit ScreenNavigator(Transition transition);
 
-    void addScreen(std::string_view id, Factory make, std::vector<Route> routes = {});
+    void addScreen(std::string_view id, Factory make);
+    /// When the screen `from` raises the event, the navigator shows `to`. The three names must be constants.
+    void addRoute(std::string_view from, Event<> event, std::string_view to) { routes_.push_back({from, event, to}); }
     bool hasScreen(std::string_view id) const { return indexOf(id) >= 0; }
 
     /// Nothing happens for the id that is shown already, or for an unknown one. The first screen comes without a
@@ -55,7 +51,12 @@ private:
     struct Entry {
         std::string id;
         Factory make;
-        std::vector<Route> routes;
+    };
+
+    struct Route {
+        std::string_view from;
+        Event<> event;
+        std::string_view to;
     };
 
     int indexOf(std::string_view id) const;
@@ -64,6 +65,7 @@ private:
 
     Transition transition_;
     std::vector<Entry> entries_;
+    std::vector<Route> routes_;
     Weak<ScreenControl> active_;
     Weak<ScreenControl> leaving_;
     Scope moving_;

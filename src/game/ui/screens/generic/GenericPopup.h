@@ -32,7 +32,7 @@ protected:
 private:
     enum class State { New, Opening, Open, Closing };
 
-    void fadeTo(double alpha, std::function<void()> then);
+    void fadeTo(double target, std::function<void()> then);
 
     State state_ = State::New;
     Scope fade_;

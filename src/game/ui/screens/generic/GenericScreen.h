@@ -4,6 +4,8 @@
 
 namespace hd {
 
+class ParticleSystem;
+
 /// The base of every menu screen: the frame, with Back and Home in the bottom left corner. The back key runs
 /// onBackClick(), unless initializeScreen() sets another handler or none.
 class GenericScreen : public MenuFrame {
@@ -29,8 +31,11 @@ protected:
 
     ImageButton& btnBack;
     ImageButton& btnHome;
-    /// Called once after the closing slide, when the screen is gone: it must not use the screen.
+    /// Set it before onCloseClick(). It runs once after the closing slide, when the screen is gone.
     std::function<void()> onCloseAnimationComplete;
+
+private:
+    Weak<ParticleSystem> particles_;
 };
 
 } // namespace hd

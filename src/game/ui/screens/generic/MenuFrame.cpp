@@ -1,0 +1,92 @@
+#include "game/ui/screens/generic/MenuFrame.h"
+
+#include "event/GameActions.h"
+#include "game/data/GameSettings.h"
+#include "game/data/SoundController.h"
+#include "game/ui/MainTheme.h"
+#include "game/ui/MainUI.h"
+#include "particles/Click.h"
+
+namespace hd {
+namespace {
+
+constexpr double BUTTON_SIZE = 0.09; ///< of the longer side of the stage
+constexpr double DEFAULT_GAP = 0.05; ///< of the height
+constexpr double TITLE_WIDTH = 0.75;
+constexpr double SUBTITLE_DISTANCE = 5;
+
+} // namespace
+
+MenuFrame::MenuFrame(double veilAlpha)
+    : btnSize(GameSettings::getBiggerSide() * BUTTON_SIZE), maskedBg(add<Veil>(veilAlpha)),
+      background(maskedBg.background()), content(add<ScrollContainer>()),
+      header(add<Label>("", MainTheme::LABEL_LARGE_LIGHT_BOLD_CENTERED)),
+      subtitle(add<Label>("", MainTheme::LABEL_SUBTITLE)), btnOk(addFrameButton("ok_button", [this] { onOkClick(); })),
+      btnClose(addFrameButton("close_button", [this] { onCloseClick(); })) {
+    content.setShowsScrollBar(false);
+    GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this,
+                                  &MenuFrame::onOrientationChange);
+}
+
+void MenuFrame::onOrientationChange() {
+    maskedBg.dropHoles();
+    invalidate();
+}
+
+ImageButton& MenuFrame::addImageButton(std::string_view texture) {
+    auto& button = add<ImageButton>(MainUI::texture(texture), btnSize);
+    button.setName(std::string{texture});
+    return button;
+}
+
+ImageButton& MenuFrame::addFrameButton(std::string_view texture, std::function<void()> action) {
+    ImageButton& button = addImageButton(texture);
+    button.onTriggered(this, [&button, action = std::move(action)] {
+        SoundController::playButtonSound();
+        Click::click(button);
+        action();
+    });
+    return button;
+}
+
+void MenuFrame::initialize() {
+    initializeScreen();
+    addChild(btnOk);
+    addChild(btnClose);
+}
+
+void MenuFrame::draw() {
+    const auto [width, height] = size();
+    if (gap == UNSET) {
+        gap = DEFAULT_GAP * height;
+    }
+    background.setSize(width, height);
+    if (background.visible()) {
+        maskedBg.drawHoles(minHolesCnt, maxHolesCnt);
+    }
+    btnOk.setPosition(width - btnOk.width(), height - btnOk.height());
+    btnClose.setPosition(width - btnClose.width(), 0);
+
+    const double headerBottom = drawHeader();
+    const double top = std::max(headerBottom, centerTitle(subtitle, headerBottom + SUBTITLE_DISTANCE)) + gap;
+    screenLayout.gap = gap;
+    content.setLayout(screenLayout);
+    content.setPosition(0, top);
+    content.setSize(width, height - top);
+
+    drawDefault();
+    width > height ? drawLandscape() : drawPortrait();
+}
+
+double MenuFrame::centerTitle(Label& title, double y) const {
+    if (!title.visible()) {
+        return 0;
+    }
+    // On a narrow stage the usual share would reach under the corner buttons.
+    const double width = size().width;
+    title.setMaxWidth(std::min(width * TITLE_WIDTH, y < btnSize ? width - 2 * btnSize : width));
+    title.setPosition((width - title.width()) / 2, y);
+    return y + title.height();
+}
+
+} // namespace hd
