@@ -4,6 +4,8 @@
 #include "platform/display/text/Unicode.h"
 #include "platform/ui/ResourceManager.h"
 
+#include <algorithm>
+
 namespace hd {
 
 std::string firstLocale(std::string_view setting, std::string_view systemLanguage) {

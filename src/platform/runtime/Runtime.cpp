@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
+#include "platform/display/text/Fonts.h"
 #include "platform/runtime/EventPump.h"
 #include "platform/runtime/Links.h"
 #include "platform/runtime/Screen.h"
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), scheduler_(calendarFrom(options_.date)),
       random_(options_.seed ? *options_.seed : Random::freshSeed()), screen_(std::make_unique<Screen>(options_)),
       audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
+      fonts_(std::make_unique<Fonts>(options_.contentDirectory / "fonts")),
       stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
     if (options_.mode == Mode::Desktop)
         options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);

@@ -10,10 +10,11 @@
 
 namespace hd {
 
+class Fonts;
 class Screen;
 
-/// The device as the game sees it. It owns the scheduler, the random source, the juggler, the audio and the stage,
-/// runs the frames, and tells of the application's life. Build it first, then the application, then call run().
+/// The device as the game sees it. It owns the scheduler, the random source, the juggler, the audio, the fonts and the
+/// stage, runs the frames, and tells of the application's life. Build it first, then the application, then call run().
 ///
 /// A frame is: timers and results from workers, ENTER_FRAME, the juggler, Stage::VALIDATE, destruction of what was
 /// removed, drawing. In the background only the first goes on.
@@ -108,6 +109,7 @@ private:
     SharedRandom random_;
     std::unique_ptr<Screen> screen_;
     Audio audio_;
+    std::unique_ptr<Fonts> fonts_;
     Juggler juggler_;
     std::unique_ptr<Stage> stage_;
     std::int64_t steps_ = 0; ///< sixtieths of a second since the launch

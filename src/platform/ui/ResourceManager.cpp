@@ -48,10 +48,6 @@ void ResourceManager::setLocaleChain(std::vector<std::string> chain) {
     dispatchEvent(CHANGE);
 }
 
-bool ResourceManager::hasLocale(const std::string& locale) const {
-    return read(locale).has_value();
-}
-
 std::string ResourceManager::getString(std::string_view key, const std::vector<std::string>& parameters) const {
     for (const Value& bundle : bundles_) {
         if (const auto text = bundle[key].asString()) {

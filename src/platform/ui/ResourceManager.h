@@ -26,7 +26,6 @@ public:
     const std::vector<std::string>& localeChain() const { return chain_; }
     /// Throws std::invalid_argument, and changes nothing, for an empty chain or a locale without texts.
     void setLocaleChain(std::vector<std::string> chain);
-    bool hasLocale(const std::string& locale) const;
 
     /// The text with "{0}", "{1}", … replaced by the parameters as they stand; empty for an unknown key.
     std::string getString(std::string_view key, const std::vector<std::string>& parameters = {}) const;
