@@ -1,0 +1,46 @@
+#include "server/Server.h"
+
+#include "platform/core/Log.h"
+
+namespace hd::server {
+
+namespace {
+
+constexpr auto SWEEP_INTERVAL = 250ms;
+
+} // namespace
+
+Server::Server(const Options& options, Site& site)
+    : options_(options), site_(site), database_(options.folder / "hauntdash.db"), players_(database_, limiter_),
+      backend_(database_, players_, Rounds(database_.run(), options.roundTime, options.pauseTime)),
+      scripts_(database_, players_, site.keys(), options.folder), storage_(database_, loop_),
+      router_(site.keys(), backend_, scripts_, storage_), lobby_(database_.run()),
+      rooms_(lobby_, site.keys(), players_, storage_, limiter_, options.recoveryTime),
+      chatGate_(lobby_, players_, storage_) {}
+
+void Server::run(const std::function<void()>& onReady) {
+    loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime});
+    loop_.every(SWEEP_INTERVAL, [this] { lobby_.sweep(); });
+    if (options_.withoutChat) {
+        onReady();
+    } else if (Prosody::isInstalled()) {
+        startChat(onReady);
+    } else {
+        logError("Prosody is not installed. Without its chat, no game can be played in a room.");
+        onReady();
+    }
+    loop_.run();
+}
+
+void Server::startChat(const std::function<void()>& onStarted) {
+    const Prosody::Settings settings{options_.folder / "chat", options_.host, options_.interface(), site_.chatPort(),
+                                     site_.certificate()};
+    prosody_.emplace(settings, loop_, [this, onStarted](const Value& question, const ChatGate::Reply& reply) {
+        if (question["op"].asString() != "started")
+            return chatGate_.answer(question, reply);
+        reply(Value::map());
+        onStarted();
+    });
+}
+
+} // namespace hd::server

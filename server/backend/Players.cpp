@@ -1,0 +1,110 @@
+#include "server/backend/Players.h"
+
+#include "platform/core/Codecs.h"
+#include "server/backend/PlayerName.h"
+#include "server/common/Refusal.h"
+#include "server/common/Secrets.h"
+
+#include <algorithm>
+
+namespace hd::server {
+
+namespace {
+
+bool isOnlineId(std::string_view text) {
+    constexpr std::string_view SHAPE = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    return std::ranges::equal(text, SHAPE, [](char c, char wanted) {
+        return wanted == '-' ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    });
+}
+
+std::optional<Player> firstPlayer(Rows rows) {
+    if (!rows.next())
+        return std::nullopt;
+    return Player{rows.integer(0), rows.text(1), rows.text(2), rows.integer(3) != 0, rows.integer(4) != 0};
+}
+
+} // namespace
+
+std::optional<Player> Players::find(const std::string& name) {
+    return firstPlayer(database_.query(
+        "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE name = ?", name));
+}
+
+std::optional<Player> Players::findFolded(const std::string& name) {
+    return firstPlayer(database_.query(
+        "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE folded_name = ?",
+        foldName(name)));
+}
+
+std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const std::string& address) {
+    limiter_.admit(address);
+    auto player = firstPlayer(database_.query(
+        "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE online_id_hash = ?",
+        digest(onlineId)));
+    if (!player)
+        limiter_.noteFailure(address);
+    return player;
+}
+
+std::optional<Player> Players::verify(const Credentials& credentials) {
+    limiter_.admit(credentials.address);
+    auto player = find(credentials.name);
+    if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))
+        return player;
+    limiter_.noteFailure(credentials.address);
+    return std::nullopt;
+}
+
+Player Players::authenticate(const Credentials& credentials) {
+    if (auto player = verify(credentials))
+        return std::move(*player);
+    throw Refusal(BAD_CREDENTIALS, "The name or the online id is wrong.");
+}
+
+std::optional<std::string> Players::reserve(const std::string& name) {
+    checkName(name);
+    if (findFolded(name))
+        return std::nullopt;
+    std::string onlineId = makeUuid();
+    add(name, onlineId);
+    return onlineId;
+}
+
+void Players::openAccount(const Credentials& credentials, const std::string& email) {
+    if (email.find(credentials.onlineId) != email.npos)
+        throw Refusal(BAD_REQUEST, "The online id is a password, and no part of an e-mail address.");
+    const Player player = claim(credentials);
+    if (player.hasAccount)
+        throw Refusal(ACCOUNT_EXISTS, "The account exists already.");
+    database_.execute("UPDATE players SET has_account = 1, email = nullif(?, '') WHERE id = ?", email, player.id);
+}
+
+void Players::openChatAccount(const Credentials& credentials) {
+    const Player player = claim(credentials);
+    if (player.hasChatAccount)
+        throw Refusal(ACCOUNT_EXISTS, "The account exists already.");
+    database_.execute("UPDATE players SET has_chat_account = 1 WHERE id = ?", player.id);
+}
+
+Player Players::claim(const Credentials& credentials) {
+    checkName(credentials.name);
+    if (!isOnlineId(credentials.onlineId))
+        throw Refusal(BAD_REQUEST, "The password must be an online id.");
+    if (auto player = verify(credentials))
+        return std::move(*player);
+    if (findFolded(credentials.name))
+        throw Refusal(NAME_TAKEN, "Another player holds this name.");
+    if (database_.integer("SELECT id FROM players WHERE online_id_hash = ?", digest(credentials.onlineId)) != 0)
+        throw Refusal(ID_TAKEN, "This online id belongs to another name.");
+    return add(credentials.name, credentials.onlineId);
+}
+
+Player Players::add(const std::string& name, const std::string& onlineId) {
+    const std::string hash = digest(onlineId);
+    database_.execute("INSERT INTO players (name, folded_name, online_id_hash) VALUES (?, ?, ?)", name, foldName(name),
+                      hash);
+    return {database_.lastInsertedId(), name, hash, false, false};
+}
+
+} // namespace hd::server

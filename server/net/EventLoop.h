@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Time.h"
+#include "server/host/Certificate.h"
+#include "server/net/Http.h"
+#include "server/net/Link.h"
+#include "server/net/Port.h"
+
+namespace hd::server {
+
+/// What is served on the TLS port.
+struct Services {
+    HttpService& http;
+    LinkService& links;
+    std::string_view linkPath;
+    Milliseconds linkIdleTime;
+};
+
+/// The thread on which all connections and rooms live.
+class EventLoop {
+public:
+    EventLoop();
+    ~EventLoop();
+
+    void serve(Port port, const Certificate& certificate, const Services& services);
+    void every(Milliseconds interval, std::function<void()> task);
+    /// Any thread may call this.
+    void post(std::function<void()> task);
+    /// Runs until the process is told to stop.
+    void run();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace hd::server
