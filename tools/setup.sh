@@ -22,6 +22,13 @@ install_missing_packages() {
   echo "Installing: ${missing[*]}" >&2
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  [[ " ${missing[*]} " != *" prosody "* ]] || retire_system_prosody || echo "Please stop the service prosody: it is not needed." >&2
+}
+
+# Debian starts Prosody as a service of the whole system, which nobody asked for: the server runs a private one.
+retire_system_prosody() {
+  as_root update-rc.d prosody disable >/dev/null
+  as_root service prosody stop >/dev/null
 }
 
 # build PRESET [TARGET...]: configures on first use, and says nothing when there is nothing to do.
