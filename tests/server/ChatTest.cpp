@@ -1,0 +1,166 @@
+#include "server/ServerTest.h"
+#include "support/server/ChatProbe.h"
+#include "support/server/RoomsProbe.h"
+
+#include <csignal>
+
+namespace hd {
+namespace {
+
+using Lines = std::vector<ChatProbe::Line>;
+
+class ChatTest : public ServerTest {
+protected:
+    ChatTest() : ServerTest({.idleTime = 120s}) {}
+
+    ChatProbe chatOf(const Identity& player) {
+        ChatProbe chat(server);
+        chat.registerAccount(player);
+        EXPECT_EQ(chat.logIn(player), "ok");
+        return chat;
+    }
+
+    bool isChatUp() {
+        try {
+            ChatProbe chat(server);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    pid_t prosodyId() {
+        for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", server.processId()))) {
+            if (const auto child = parseInt(trim(server::readFile(task.path() / "children").value_or(""))))
+                return *child;
+        }
+        throw std::runtime_error("The server has no child.");
+    }
+};
+
+TEST_F(ChatTest, OnlyTheHolderOfANameRegistersAndLogsIn) {
+    ChatProbe chat(server);
+    EXPECT_EQ(chat.logIn(ann), "not-authorized");
+    EXPECT_EQ(chat.registerAccount({"Ann", makeUuid()}), "forbidden");
+    EXPECT_EQ(chat.registerAccount({"ann", makeUuid()}), "forbidden");
+    EXPECT_EQ(chat.registerAccount({"Cy", "secret"}), "not-acceptable");
+    EXPECT_EQ(chat.registerAccount(ann), "ok");
+    EXPECT_EQ(chat.registerAccount(ann), "conflict");
+    EXPECT_EQ(chat.logIn({"Ann", bob.onlineId}), "not-authorized");
+    EXPECT_EQ(chat.logIn(ann), "ok");
+
+    EXPECT_EQ(chat.query("<ping xmlns='urn:xmpp:ping'/>"), "ok");
+    EXPECT_EQ(chat.query("<query xmlns='jabber:iq:roster'/>"), "ok");
+    EXPECT_EQ(chat.query("<vCard xmlns='vcard-temp'/>"), "item-not-found");
+    EXPECT_FALSE(isOnDisk(server, ann.onlineId));
+}
+
+TEST_F(ChatTest, APlayerFromElsewhereMayRegisterBeforeOpeningTheAccount) {
+    const Identity visitor{"WeißЁж", makeUuid()};
+    chatOf(visitor);
+    const Value account = Value::map({{"userName", Encoder::encode(visitor.name)}, {"password", visitor.onlineId}});
+    EXPECT_EQ(outcome(web.call("createUser", account)), "200");
+}
+
+TEST_F(ChatTest, NothingIsOfferedBeforeTls) {
+    TlsSocket socket(server.chatPort());
+    socket.write("<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+                 "to='127.0.0.1' version='1.0'>");
+    EXPECT_THAT(socket.readThrough("</stream:features>"),
+                AllOf(testing::HasSubstr("<required/>"), Not(testing::HasSubstr("PLAIN"))));
+    socket.write("<iq type='set' id='r'><query xmlns='jabber:iq:register'><username>hauNtdasH_247Ann</username>"
+                 "<password>" +
+                 ann.onlineId + "</password></query></iq>");
+    EXPECT_THAT(socket.readThrough("</iq>"), testing::HasSubstr("policy-violation"));
+}
+
+TEST_F(ChatTest, ARoomEchoesEveryLineAndKeepsNoHistory) {
+    const Identity guest = web.signUp("Ёж");
+    RoomsProbe annsRooms(server, ann), guestsRooms(server, guest);
+    ChatProbe annsChat = chatOf(ann), guestsChat = chatOf(guest);
+    const std::string room = annsRooms.createRoom(2);
+    ASSERT_EQ(annsChat.join(room, "Ann"), "ok");
+    annsChat.say("early");
+    EXPECT_EQ(annsChat.takeLines(), (Lines{{"Ann", "early"}}));
+
+    guestsRooms.enter(room);
+    ASSERT_EQ(guestsChat.join(room, "Ёж"), "ok");
+    Lines sent{{"Ёж", std::string(1'000'000, 'x')}};
+    for (int i = 0; i < 300; ++i)
+        sent.push_back({"Ёж", std::to_string(i)});
+    for (const auto& line : sent)
+        guestsChat.say(line.body);
+    EXPECT_TRUE(guestsChat.takeLines() == sent);
+    EXPECT_TRUE(annsChat.takeLines() == sent);
+
+    annsChat.whisper("Ёж", "psst");
+    EXPECT_EQ(guestsChat.takeLines(), (Lines{{"Ann", "psst"}}));
+
+    annsChat.leave();
+    guestsChat.leave();
+    EXPECT_EQ(annsChat.join(room, "Ann"), "ok");
+}
+
+TEST_F(ChatTest, OnlyMembersSpeakAndListenAndOnlyAsThemselves) {
+    RoomsProbe annsRooms(server, ann), bobsRooms(server, bob);
+    ChatProbe annsChat = chatOf(ann), bobsChat = chatOf(bob);
+    const std::string room = annsRooms.createRoom(2);
+    EXPECT_EQ(bobsChat.join("no-such-room", "Bob"), "forbidden");
+    EXPECT_EQ(bobsChat.join(room, "Bob"), "forbidden");
+
+    annsRooms.enter(room);
+    bobsRooms.enter(room);
+    EXPECT_EQ(bobsChat.join(room, "Ann"), "not-acceptable");
+    ASSERT_EQ(annsChat.join(room, "Ann"), "ok");
+    EXPECT_EQ(bobsChat.join(room, "bob"), "not-acceptable");
+    ASSERT_EQ(bobsChat.join(room, "Bob"), "ok");
+    EXPECT_EQ(bobsChat.join(room, "Cy"), "not-acceptable");
+
+    const std::function<void()> attempts[]{
+        [&] { bobsChat.say("boo"); },
+        [&] { bobsChat.whisper("Ann", "boo"); },
+        [&] { annsChat.whisper("Bob", "secret"); },
+    };
+    for (const auto& attempt : attempts) {
+        bobsRooms.enter(room);
+        ASSERT_EQ(bobsChat.join(room, "Bob"), "ok");
+        bobsRooms.request("leaveRoom", Value::map({{"roomId", room}}));
+        attempt();
+        annsChat.say("alone");
+        EXPECT_EQ(annsChat.takeLines(), (Lines{{"Ann", "alone"}}));
+        EXPECT_EQ(bobsChat.takeLines(), Lines{});
+    }
+}
+
+TEST_F(ChatTest, ADeviceRejoinsWhileItsOldConnectionLingers) {
+    RoomsProbe rooms(server, ann);
+    const std::string room = rooms.createRoom(2);
+    rooms.enter(room);
+    std::optional stale = chatOf(ann);
+    ASSERT_EQ(stale->join(room, "Ann"), "ok");
+
+    ChatProbe fresh = chatOf(ann);
+    ASSERT_EQ(fresh.join(room, "Ann"), "ok");
+    fresh.say("back");
+    stale.reset();
+    fresh.say("still here");
+    EXPECT_EQ(fresh.takeLines(), (Lines{{"Ann", "back"}, {"Ann", "still here"}}));
+}
+
+TEST_F(ChatTest, ProsodyIsRestartedAndNeverOutlivesTheServer) {
+    chatOf(ann);
+    const pid_t first = prosodyId();
+    kill(first, SIGKILL);
+    ASSERT_TRUE(eventually([&] { return kill(first, 0) != 0 && isChatUp(); }));
+    EXPECT_EQ(ChatProbe(server).logIn(ann), "ok");
+
+    server.crash();
+    EXPECT_TRUE(eventually([&] { return !isChatUp(); }));
+    server.start();
+    EXPECT_EQ(ChatProbe(server).logIn(ann), "ok");
+    server.stop();
+    EXPECT_FALSE(isChatUp());
+}
+
+} // namespace
+} // namespace hd

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "server/common/Files.h"
+#include "support/server/TestServer.h"
+
+#include <openssl/ssl.h>
+
+namespace hd {
+
+/// Thrown when the other end has closed the connection.
+struct ConnectionClosed : std::runtime_error {
+    ConnectionClosed() : runtime_error("The connection is closed.") {}
+};
+
+/// A blocking connection to a loopback port that sends exactly the bytes it is given, well formed or not.
+class TlsSocket {
+public:
+    /// Connects in the clear.
+    explicit TlsSocket(int port);
+
+    /// Starts TLS, and verifies the server as a game does.
+    void secure(const TestServer& server);
+
+    void write(std::string_view bytes);
+    /// These throw when the connection ends, or stays silent for long.
+    std::string read(std::size_t count);
+    std::string readThrough(std::string_view end);
+
+private:
+    void fill();
+
+    server::Descriptor socket_;
+    Handle<SSL, SSL_free> tls_;
+    std::string unread_;
+};
+
+} // namespace hd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Codecs.h"
+#include "platform/core/Value.h"
+#include "support/server/TlsSocket.h"
+
+namespace hd {
+
+/// A player's plain name and online id.
+struct Identity {
+    std::string name;
+    std::string onlineId;
+};
+
+struct WebReply {
+    int status = 0;
+    std::string body;
+
+    Value json() const { return Value::fromJson(body).value(); }
+    UrlVariables variables() const { return decodeUrlVariables(body).value(); }
+};
+
+/// Calls the backend and the maker's scripts over one connection, and waits for each reply.
+class WebProbe {
+public:
+    explicit WebProbe(const TestServer& server);
+
+    WebReply call(std::string_view operation, const Value& arguments, const Identity& caller = {});
+    WebReply script(std::string_view path, UrlVariables fields = {});
+    /// Each of the headers ends with its line break.
+    WebReply post(std::string_view path, std::string_view body, std::string_view headers = {});
+    WebReply sendRaw(std::string_view request);
+
+    /// Takes the name through the script "UserIdGenerator".
+    Identity reserve(const std::string& name);
+    /// Takes the name and opens its account.
+    Identity signUp(const std::string& name);
+
+    std::string keyHeaders() const;
+
+private:
+    const TestServer& server_;
+    TlsSocket socket_;
+};
+
+} // namespace hd
