@@ -28,11 +28,10 @@ public:
 
 private:
     void startFrames();
+    void addCornerControls();
     void onIntroStarted();
     void offerSkip();
-    void skip();
     void onTitleRising();
-    void prepareFirstVisit();
     void placeCornerControls();
 
     const bool returning_;

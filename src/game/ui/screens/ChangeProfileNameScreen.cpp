@@ -1,0 +1,53 @@
+#include "game/ui/screens/ChangeProfileNameScreen.h"
+
+#include "game/ui/MainTheme.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/control/ProfileNameInput.h"
+#include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/ProfileUtil.h"
+
+namespace hd {
+
+ChangeProfileNameScreen::ChangeProfileNameScreen(ScreenRecords& records)
+    : nextScreenData_(records.nextScreenData),
+      explanation_(content.add<Label>(localize("settings.auth.msg3"), MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)),
+      nameField_(content.add<ProfileNameInput>(localize("settings.enter_player_name"))) {}
+
+void ChangeProfileNameScreen::initializeScreen() {
+    for (ImageButton* button : {&btnClose, &btnHome, &btnOk})
+        button->setVisible(false);
+    screenLayout.verticalAlign = Align::Center;
+    nameField_.setText(ProfileUtil::getActiveProfileName());
+    nameField_.addEventListener(TextInput::FOCUS_OUT, this, &ChangeProfileNameScreen::onNameFinished);
+}
+
+void ChangeProfileNameScreen::drawDefault() {
+    content.setY(0);
+    content.setHeight(size().height);
+    explanation_.setMaxWidth(0.75 * size().width);
+    nameField_.setWidth(4 * btnSize);
+}
+
+void ChangeProfileNameScreen::onNameFinished() {
+    if (nameField_.text().empty())
+        return;
+    const std::string oldName = ProfileUtil::getActiveProfileName();
+    if (!ProfileUtil::changeActiveProfileName(nameField_.text())) {
+        nameField_.setText(oldName);
+        explanation_.setText(localize("settings.not_unique_name"));
+        return;
+    }
+    MainUI::instance().dispatchEvent(UIEvent::PROFILE_RENAMED, oldName);
+    explanation_.setText(localize("success"));
+    btnBack.setEnabled(false);
+    onBackClick();
+}
+
+void ChangeProfileNameScreen::onBackClick() {
+    if (const std::string next = std::exchange(nextScreenData_.nextScreenId, {}); !next.empty())
+        MainUI::show(next);
+    else
+        MainUI::hide();
+}
+
+} // namespace hd
