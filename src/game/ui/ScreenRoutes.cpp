@@ -2,6 +2,8 @@
 
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
+#include "game/ui/screens/ChangeProfileNameScreen.h"
+#include "game/ui/screens/ProfileScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/ScreenNavigator.h"
 
@@ -26,6 +28,8 @@ struct ScreenRow {
 /// Rows read `{MainUI::HELP, make<HelpScreen>}`.
 constexpr std::initializer_list<ScreenRow> SCREENS = {
     // Profiles.
+    {MainUI::PROFILE, make<ProfileScreen>},
+    {MainUI::CHANGE_PROFILE_NAME, make<ChangeProfileNameScreen>},
 
     // Moving a profile to another device, and the rating board.
 

@@ -17,6 +17,8 @@ struct UIEvent {
     /// A menu has set up a game.
     static constexpr Event<GameConfiguration> CONFIGURED{"configured"};
     static constexpr Event<> PROFILE_CHANGED{"profileChanged"};
+    /// The active profile is the same, under a new name.
+    static constexpr Event<> PROFILE_RENAMED{"profileRenamed"};
     static constexpr Event<> SHOW_HINTS{"showTips"};
     static constexpr Event<> SHOW_START_SCREEN_HINTS{"showStartScreenHints"};
     static constexpr Event<> GAMEOVER_ANIMATION_FINISHED{"gameoverAnimationFinished"};

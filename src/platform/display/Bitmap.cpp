@@ -7,8 +7,11 @@
 #include <fmt/format.h>
 #include <webp/decode.h>
 
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace hd {
 namespace {
@@ -42,9 +45,17 @@ std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height) 
     return bitmap;
 }
 
-std::optional<Bitmap> decodePng(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG"))
+/// The longer side, from the header with which every PNG file begins.
+std::optional<std::uint32_t> longerSideOfPng(std::string_view bytes) {
+    constexpr std::size_t SIZE_OFFSET = 16;
+    std::array<std::uint32_t, 2> sides{};
+    if (bytes.size() < SIZE_OFFSET + sizeof sides || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
+    std::memcpy(sides.data(), bytes.data() + SIZE_OFFSET, sizeof sides);
+    return std::max(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes) {
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     // Starting the PNG decoder is not safe on two threads at once.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
@@ -73,13 +84,19 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = readWholeFile(file);
     if (!bytes)
         throw std::runtime_error(fmt::format("Cannot read {}.", file.string()));
-    int width = 0;
-    int height = 0;
-    const bool isWebp = WebPGetInfo(bytesOf(*bytes), bytes->size(), &width, &height) != 0;
-    std::optional<Bitmap> bitmap = isWebp ? decodeWebp(*bytes, width, height) : decodePng(*bytes);
+    std::optional<Bitmap> bitmap = decode(*bytes, std::numeric_limits<int>::max());
     if (!bitmap)
         throw std::runtime_error(fmt::format("{} is not a picture.", file.string()));
     return std::move(*bitmap);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, int maxSide) {
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(bytesOf(bytes), bytes.size(), &width, &height))
+        return std::max(width, height) <= maxSide ? decodeWebp(bytes, width, height) : std::nullopt;
+    const std::optional<std::uint32_t> side = longerSideOfPng(bytes);
+    return side && std::cmp_less_equal(*side, maxSide) ? decodePng(bytes) : std::nullopt;
 }
 
 Size Bitmap::measure(const std::filesystem::path& file) {

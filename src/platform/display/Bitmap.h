@@ -3,7 +3,9 @@
 #include "platform/display/Geometry.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace hd {
@@ -29,6 +31,8 @@ public:
 
     /// Reads a WebP or PNG file; throws std::runtime_error when it cannot.
     static Bitmap load(const std::filesystem::path& file);
+    /// The same for bytes from outside: nothing when they are no such picture, or a side is longer than `maxSide`.
+    static std::optional<Bitmap> decode(std::string_view bytes, int maxSide);
     /// The size that load() would give, found without decoding where the format allows.
     static Size measure(const std::filesystem::path& file);
 

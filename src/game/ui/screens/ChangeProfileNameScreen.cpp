@@ -31,13 +31,12 @@ void ChangeProfileNameScreen::drawDefault() {
 void ChangeProfileNameScreen::onNameFinished() {
     if (nameField_.text().empty())
         return;
-    const std::string oldName = ProfileUtil::getActiveProfileName();
     if (!ProfileUtil::changeActiveProfileName(nameField_.text())) {
-        nameField_.setText(oldName);
+        nameField_.setText(ProfileUtil::getActiveProfileName());
         explanation_.setText(localize("settings.not_unique_name"));
         return;
     }
-    MainUI::instance().dispatchEvent(UIEvent::PROFILE_RENAMED, oldName);
+    MainUI::instance().dispatchEvent(UIEvent::PROFILE_RENAMED);
     explanation_.setText(localize("success"));
     btnBack.setEnabled(false);
     onBackClick();

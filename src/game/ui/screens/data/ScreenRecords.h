@@ -29,6 +29,8 @@ using GameOverScreenData = GameResult;
 /// What outlives the showing of a screen. The menu layer keeps one for the whole run.
 struct ScreenRecords {
     NextScreenData nextScreenData;
+    /// While the profile screen has led on to import or export: the profile that was active when it first opened.
+    std::optional<std::string> profileBeforeTransfer;
     RecordsScreenData recordsScreenData;
     GameOverScreenData gameOverData;
     /// The player picked on the game-over screen.
