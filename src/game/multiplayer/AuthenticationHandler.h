@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/multiplayer/MultiplayerEvent.h"
-#include "game/multiplayer/app42/App42Records.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <functional>
@@ -18,7 +17,7 @@ public:
     /// Replaces a run that is under way. With a connection, the rooms service and the chat are joined as well.
     void authenticate(const std::string& userName, bool withConnection = true);
     /// Calls off the run that is under way.
-    void destroy() { run_.cancel(); }
+    void destroy();
 
     /// Called after AUTHENTICATION_SUCCESS.
     std::function<void()> onSuccess;
@@ -28,12 +27,16 @@ private:
     void requestOnlineId();
     void lookUpAccount();
     void createAccount();
+    void registerInChat(const std::function<void()>& then);
     void saveFirstRating();
     void authenticateAccount();
     void loadRating();
     void connect();
     void connectRooms();
     void logInToChat(bool mayRegister);
+    /// Waits for one event of the chat. Any error but that of the expected condition fails the run.
+    void awaitChat(const Event<>& success, std::function<void()> onSuccessEvent, std::string expectedError,
+                   std::function<void()> onExpectedError);
 
     void report(std::string_view key);
     void succeedIfConnected();
@@ -46,6 +49,7 @@ private:
     std::string onlineId_;
     bool withConnection_ = true;
     Scope run_;
+    Scope chatStep_;
 };
 
 } // namespace hd

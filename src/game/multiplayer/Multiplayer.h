@@ -86,7 +86,7 @@ public:
     static void sendChat(const std::string& text);
     static void sendPrivateChat(const std::string& recipient, const std::string& text);
 
-    /// Holds back what is sent from now on, behind the own lines whose echo never came.
+    /// Holds back what is sent from now on. It goes out later, behind the own lines whose echo never came.
     static void startCollectUnsentChatMessages();
     static void sendUnsentChatMessages();
     /// Logs in and joins again; ends in CHAT_CONNECTION_RECOVERED or, after 30 s, CHAT_CONNECTION_RECOVERY_FAILED.
@@ -94,9 +94,6 @@ public:
 
 private:
     void onMultiplayerStarted(const GameConfiguration& configuration);
-    void dropGame();
-    void finishDeactivation();
-    void resetFlags();
 
     GameView& gameView_;
     std::unique_ptr<App42> app42_;

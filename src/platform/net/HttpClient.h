@@ -12,6 +12,8 @@
 
 namespace hd {
 
+class HttpEngine;
+
 struct HttpRequest {
     /// An http or https address; any other fails without traffic.
     std::string url;
@@ -48,7 +50,6 @@ public:
     void send(const Owner& owner, HttpRequest request, Done done);
 
 private:
-    class Engine;
     struct Pending {
         int id;
         Lifetime owner;
@@ -62,7 +63,7 @@ private:
     std::string caFile_;
     std::vector<Pending> pending_;
     int lastId_ = 0;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<HttpEngine> engine_;
 };
 
 inline HttpClient& http() {

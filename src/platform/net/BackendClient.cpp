@@ -1,0 +1,65 @@
+#include "platform/net/BackendClient.h"
+
+#include "platform/core/Codecs.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/net/HttpClient.h"
+
+#include <algorithm>
+
+namespace hd {
+
+namespace {
+
+using Kind = BackendException::Kind;
+
+constexpr std::pair<int, Kind> KINDS[] = {
+    {400, Kind::BadParameter}, {401, Kind::Security}, {404, Kind::NotFound}, {413, Kind::Limit}};
+
+Kind kindOf(int status) {
+    for (const auto& [known, kind] : KINDS)
+        if (known == status)
+            return kind;
+    return Kind::General;
+}
+
+BackendAnswer<Value> read(const HttpResponse& response) {
+    const Value body = Value::fromJson(response.body).value_or(Value());
+    if (response.ok() && body.isMap())
+        return {body, {}};
+    return {std::nullopt,
+            {kindOf(response.status), response.status, body["code"].asString().value_or(""),
+             body["message"].asString().value_or(response.error)}};
+}
+
+bool hasBlankText(const Value& arguments) {
+    return std::ranges::any_of(arguments.entries(), [](const auto& entry) {
+        const auto text = entry.second.asString();
+        return text && trim(*text).empty();
+    });
+}
+
+} // namespace
+
+void BackendClient::send(const Owner& owner, const BackendRequest& request, Done done) const {
+    if (hasBlankText(request.arguments)) {
+        scheduler().after(owner, 0ms, [done = std::move(done)] { done(read({0, {}, "An argument is blank"})); });
+        return;
+    }
+
+    HttpRequest post;
+    post.url = server_.addressOf("/api/" + request.operation);
+    post.body = request.arguments.toJson();
+    post.headers = {"Content-Type: application/json", "X-Api-Key: " + server_.apiKey,
+                    "X-Secret-Key: " + server_.secretKey};
+    if (!request.password.empty())
+        post.headers.push_back("Authorization: Basic " + toBase64(request.userName + ":" + request.password));
+    post.outlivesOwner = request.writes;
+
+    http().send(owner, std::move(post), [operation = request.operation, done = std::move(done)](const auto& response) {
+        logDebug("Backend {}: {} {}", operation, response.status, response.error);
+        done(read(response));
+    });
+}
+
+} // namespace hd
