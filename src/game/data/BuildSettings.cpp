@@ -23,6 +23,7 @@ constexpr Setting SETTINGS[] = {
     {"HAUNTDASH_MAKER_PASSWORD", &BuildSettings::makerPassword},
     {"HAUNTDASH_CHAT_HOST", &BuildSettings::chatHost},
     {"HAUNTDASH_CHAT_PORT", &BuildSettings::chatPort},
+    {"HAUNTDASH_MAIL_DOMAIN", &BuildSettings::mailDomain},
     {"HAUNTDASH_LOCALE", &BuildSettings::locale},
     {"HAUNTDASH_FACEBOOK_APP_ID", &BuildSettings::facebookAppId},
     {"HAUNTDASH_APPLE_APP_ID", &BuildSettings::appleAppId},

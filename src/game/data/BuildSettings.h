@@ -21,6 +21,8 @@ struct BuildSettings {
     std::string makerPassword;
     std::string chatHost;
     std::string chatPort;
+    /// Completes the e-mail address of a new account, which otherwise has none.
+    std::string mailDomain;
 
     /// The language at first, when it is not to be the system's.
     std::string locale;

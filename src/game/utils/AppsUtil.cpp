@@ -1,9 +1,11 @@
 #include "game/utils/AppsUtil.h"
 
 #include "game/data/BuildSettings.h"
+#include "game/multiplayer/OnlineAccess.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/DB.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/net/HttpClient.h"
 #include "platform/runtime/Runtime.h"
 
 #include <fmt/format.h>
@@ -31,7 +33,39 @@ std::string reviewLink() {
                        build.appStoreHost, build.appleAppId);
 }
 
+void postForm(const Owner& owner, std::string_view path, UrlVariables fields, bool outlivesOwner,
+              std::function<void(const ServerReply&)> done) {
+    fields["userName"] = buildSettings().makerUser;
+    fields["userPass"] = buildSettings().makerPassword;
+    HttpRequest request;
+    // Any other path could turn the address into that of another host.
+    request.url = path.starts_with('/') ? serverAccess().addressOf(path) : "";
+    request.body = encodeUrlVariables(fields);
+    request.headers = {"Content-Type: application/x-www-form-urlencoded"};
+    request.outlivesOwner = outlivesOwner;
+    http().send(owner, std::move(request), [done = std::move(done)](const HttpResponse& response) {
+        const auto variables = response.ok() ? decodeUrlVariables(trim(response.body)) : std::nullopt;
+        done({response.status, variables.value_or(UrlVariables())});
+    });
+}
+
 } // namespace
+
+void AppsUtil::serverRequest(const Owner& owner, std::string_view path, UrlVariables params,
+                             std::function<void(const UrlVariables&)> done) {
+    serverRequestFL(owner, path, std::move(params),
+                    [done = std::move(done)](const ServerReply& reply) { done(reply.variables); });
+}
+
+void AppsUtil::serverRequestFL(const Owner& owner, std::string_view path, UrlVariables params,
+                               std::function<void(const ServerReply&)> done) {
+    postForm(owner, path, std::move(params), false, std::move(done));
+}
+
+void AppsUtil::serverUpload(const Owner& owner, std::string_view path, UrlVariables params,
+                            std::function<void(const ServerReply&)> done) {
+    postForm(owner, path, std::move(params), true, std::move(done));
+}
 
 bool AppsUtil::isAndroid() {
     return isMadeBy("Android");

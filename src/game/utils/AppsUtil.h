@@ -32,6 +32,9 @@ public:
     /// The same, for callers that must tell a failure from an empty reply.
     static void serverRequestFL(const Owner& owner, std::string_view path, UrlVariables params,
                                 std::function<void(const ServerReply&)> done);
+    /// The same, for a form that should still arrive when the application is about to exit.
+    static void serverUpload(const Owner& owner, std::string_view path, UrlVariables params,
+                             std::function<void(const ServerReply&)> done);
 
     static bool isAndroid();
     static bool isIOS();

@@ -4,6 +4,8 @@
 #include "game/ui/MainUI.h"
 #include "platform/net/RoomsClient.h"
 
+#include <fmt/format.h>
+
 namespace hd {
 
 namespace {

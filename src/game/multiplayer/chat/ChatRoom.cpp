@@ -4,6 +4,8 @@
 #include "game/multiplayer/chat/ChatManager.h"
 #include "platform/core/Scheduler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace hd {
