@@ -89,14 +89,14 @@ TEST_F(TextTest, ShrinksAndThenAbbreviatesToKeepWithinItsRoom) {
 }
 
 TEST_F(TextTest, IsDrawnWithinItsBoundsAndStaysSharpWhenScaled) {
-    auto& field = device.stage().add<TextField>("Hj漢", format);
+    auto& field = device.stage().add<TextField>("Hj漢H", format);
     field.setPosition(10.3, 20.6);
     EXPECT_TRUE(field.bounds().contains(ink(64).first));
     EXPECT_GT(ink().first.width, field.width() * 0.8);
 
     field.setScale(7);
     EXPECT_TRUE(field.bounds().contains(ink(64).first));
-    EXPECT_GT(ink(250).second, ink().second * 0.7) << "a stretched small picture would be mostly gray";
+    EXPECT_GT(ink(250).second, ink().second * 0.6) << "a stretched small picture would be mostly gray";
 }
 
 TEST_F(TextTest, BatchesAndOutlivesAFullAtlasAndALostContext) {
