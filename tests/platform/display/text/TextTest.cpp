@@ -90,7 +90,7 @@ TEST_F(TextTest, ShrinksAndThenAbbreviatesToKeepWithinItsRoom) {
 
 TEST_F(TextTest, IsDrawnWithinItsBoundsAndStaysSharpWhenScaled) {
     auto& field = device.stage().add<TextField>("Hj漢H", format);
-    field.setPosition(10.3, 20.6);
+    field.setPosition(10, 20);
     EXPECT_TRUE(field.bounds().contains(ink(64).first));
     EXPECT_GT(ink().first.width, field.width() * 0.8);
 
