@@ -11,7 +11,6 @@ namespace hd {
 
 class PlayerData;
 struct AchievementUnlocked;
-struct CalloutPlace;
 struct ChallengeAccepted;
 struct ChallengeResult;
 struct TextMessageInitiated;
@@ -80,7 +79,6 @@ struct GameEvent {
     static constexpr Event<> PREPARE_INTERACTIVE_TUTORIAL{"prepareInteractiveTutorial"};
     static constexpr Event<> DEACTIVATE_TUTORIAL{"deactivate_tutorial"};
     static constexpr Event<> TUTORIAL_CLOSED{"Tutorial_closed"};
-    static constexpr Event<CalloutPlace> REPOS_CALLOUT{"reposCallout"};
     static constexpr Event<> REPOS_GOHINT{"reposGoHint"};
 
     // Achievements, messages and challenges.

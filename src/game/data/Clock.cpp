@@ -1,7 +1,6 @@
 #include "game/data/Clock.h"
 
 #include "platform/core/Scheduler.h"
-#include "platform/runtime/Runtime.h"
 
 namespace hd {
 
@@ -11,7 +10,7 @@ Clock::Clock(std::optional<Milliseconds> limit, Call onComplete, Call onProgress
 void Clock::startClock() {
     if (running())
         return;
-    lastCheck_ = runtime().foregroundTime();
+    lastCheck_ = scheduler().now();
     scheduler().addEventListener(ENTER_FRAME, &run_, [this] { onFrame(); });
 }
 
@@ -33,7 +32,7 @@ void Clock::destroy() {
 }
 
 Milliseconds Clock::passedTime() const {
-    return lastCheck_ ? counted_ + runtime().foregroundTime() - *lastCheck_ : counted_;
+    return lastCheck_ ? counted_ + scheduler().now() - *lastCheck_ : counted_;
 }
 
 void Clock::onFrame() {

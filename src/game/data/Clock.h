@@ -11,7 +11,7 @@ namespace hd {
 /// A stopwatch that runs on the frames and can be paused, with an optional limit.
 ///
 /// While it runs it makes one call in every frame: the progress call up to the limit, and the completion call from
-/// then on, until it is reset or destroyed. Time in the background does not count.
+/// then on, until it is reset or destroyed.
 class Clock {
 public:
     using Call = std::function<void()>;

@@ -17,8 +17,6 @@ struct Step {
 };
 constexpr Step SCHEDULE[] = {{5000ms, 2000ms}, {2000ms, 1000ms}, {1000ms, 500ms}};
 
-constexpr double FULL_DIAL = 200;
-
 void playTicking() {
     SoundController::playSound(SoundController::CLOCK, true, SoundController::Channel::Clock);
 }
@@ -85,7 +83,7 @@ void SurvivalClock::tick() {
     const Milliseconds limit = *clock_->setTime();
     if (limit - passed < GameSettings::timeLeftSurvivalToPlaySound && !std::exchange(ticking_, true))
         playTicking();
-    globalVars().gameTimerView->setTimer(FULL_DIAL * passed / limit);
+    globalVars().gameTimerView->setTimer(GameTimerView::FULL * passed / limit);
 }
 
 } // namespace hd

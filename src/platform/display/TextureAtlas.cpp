@@ -1,23 +1,16 @@
 #include "platform/display/TextureAtlas.h"
 
-#include "platform/core/Files.h"
-
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <stdexcept>
 
 namespace hd {
 
-AtlasDescription AtlasDescription::parse(std::string_view xml) {
-    pugi::xml_document document;
-    const bool wellFormed = document.load_buffer(xml.data(), xml.size());
-    const pugi::xml_node root = document.child("TextureAtlas");
-    if (!wellFormed || !root)
-        throw std::runtime_error("This is not the description of an atlas.");
+namespace {
 
+AtlasDescription describe(const pugi::xml_node& atlas) {
     AtlasDescription description;
-    for (const pugi::xml_node node : root.children("SubTexture")) {
+    for (const pugi::xml_node node : atlas.children("SubTexture")) {
         const auto number = [&](const char* name, double absent = 0) { return node.attribute(name).as_double(absent); };
         const Rect area{number("x"), number("y"), number("width"), number("height")};
         const Rect frame{number("frameX"), number("frameY"), number("frameWidth", area.width),
@@ -27,11 +20,24 @@ AtlasDescription AtlasDescription::parse(std::string_view xml) {
     return description;
 }
 
-AtlasDescription AtlasDescription::load(const std::filesystem::path& file) {
-    const std::optional<std::string> xml = readWholeFile(file);
-    if (!xml)
-        throw std::runtime_error(fmt::format("Cannot read {}.", file.string()));
-    return parse(*xml);
+} // namespace
+
+AtlasDescription AtlasDescription::parse(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("TextureAtlas"))
+        throw std::runtime_error("This is not the description of an atlas.");
+    return describe(document.child("TextureAtlas"));
+}
+
+std::map<std::string, AtlasDescription, std::less<>> AtlasDescription::loadSet(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    std::map<std::string, AtlasDescription, std::less<>> set;
+    if (document.load_file(file.c_str()))
+        for (const pugi::xml_node atlas : document.document_element().children("TextureAtlas"))
+            set[atlas.attribute("imagePath").value()] = describe(atlas);
+    if (set.empty())
+        throw std::runtime_error(file.string());
+    return set;
 }
 
 TextureAtlas::TextureAtlas(Texture texture, AtlasDescription description)

@@ -23,9 +23,10 @@ struct AtlasDescription {
         Rect frame;
     };
 
-    /// Both throw std::runtime_error for what is no description.
+    /// Throws std::runtime_error for what is no description.
     static AtlasDescription parse(std::string_view xml);
-    static AtlasDescription load(const std::filesystem::path& file);
+    /// A document of several, by their "imagePath". Throws std::runtime_error, with the path, when it holds none.
+    static std::map<std::string, AtlasDescription, std::less<>> loadSet(const std::filesystem::path& file);
 
     std::map<std::string, Region, std::less<>> regions;
 };

@@ -30,8 +30,12 @@ Window& Screen::window() {
 }
 
 void Screen::fitStage() {
-    stageSize_ = {std::min(windowSize_.width, longestSideBeside(windowSize_.height)),
-                  std::min(windowSize_.height, longestSideBeside(windowSize_.width))};
+    const Size room{std::min(windowSize_.width, longestSideBeside(windowSize_.height)),
+                    std::min(windowSize_.height, longestSideBeside(windowSize_.width))};
+    const double longerSide = std::max(room.width, room.height);
+    const double keptSide = std::max(stageSize_.width, stageSize_.height);
+    const Size scaled = keptSide > 0 ? room * (keptSide / longerSide) : room;
+    stageSize_ = {std::round(scaled.width), std::round(scaled.height)};
 }
 
 Point Screen::mouseToStage(Point position) {

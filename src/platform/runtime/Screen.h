@@ -19,7 +19,8 @@ public:
     Window& window();
 
     void resize(Size windowSize) { windowSize_ = windowSize; }
-    /// Gives the stage as much of the window as 16:9 or 9:16 allows.
+    /// Gives the stage as much of the window as 16:9 or 9:16 allows. As on a device that is turned, its longer side
+    /// stays what it was at launch; a window that has grown or shrunk shows it scaled.
     void fitStage();
     Size stageSize() const { return stageSize_; }
     /// From the mouse's coordinates, and from shares of the window's sides.

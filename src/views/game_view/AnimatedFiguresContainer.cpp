@@ -93,11 +93,14 @@ void AnimatedFiguresContainer::nextStep() {
     announceLanding();
 }
 
-void AnimatedFiguresContainer::announceLanding() {
-    const auto underWay = [](const FigureAnimationData* record) {
+bool AnimatedFiguresContainer::isSettled() const {
+    return !returning_ && std::ranges::none_of(records_, [](const FigureAnimationData* record) {
         return record->state() == State::Waiting || record->state() == State::Running;
-    };
-    if (!landed_ || returning_ || std::ranges::any_of(records_, underWay))
+    });
+}
+
+void AnimatedFiguresContainer::announceLanding() {
+    if (!landed_ || !isSettled())
         return;
     landed_ = false;
     eventDispatcher().dispatchEvent(GameEvent::ANIMATION_FINISHED);

@@ -37,6 +37,10 @@ public:
     /// For a reset: ends every flight, wait and return, and raises nothing.
     void hideAllFigures();
 
+    /// No figure is flying, waiting or returning.
+    bool isSettled() const;
+    bool isReturning() const { return returning_; }
+
     void nextStep();
 
 private:

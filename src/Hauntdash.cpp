@@ -1,0 +1,85 @@
+#include "Hauntdash.h"
+
+#include "game/LayoutController.h"
+#include "game/ui/Locales.h"
+#include "game/ui/MainUI.h"
+#include "platform/runtime/Runtime.h"
+#include "views/GameView.h"
+#include "views/containers/GameConteiner.h"
+#include "views/containers/GpuContainer.h"
+
+namespace hd {
+
+Hauntdash::Hauntdash(BuildSettings settings)
+    : buildSettings_(std::move(settings)), strings_(runtime().contentDirectory() / "strings",
+                                                    firstLocale(buildSettings_.locale, runtime().device().language)),
+      menuLayer_(std::make_unique<MainUI>()) {
+    LayoutController::setBaseScale(runtime().stage().stageSize());
+    runtime().setAutoOrients(false);
+    startServices();
+    startViews();
+
+    runtime().addEventListener(Runtime::ACTIVATE, this, &Hauntdash::onAppActivated);
+    runtime().addEventListener(Runtime::DEACTIVATE, this, &Hauntdash::onAppDeactivated);
+    runtime().addEventListener(Runtime::EXITING, this, &Hauntdash::saveAndSend);
+    runtime().addEventListener(Runtime::UNCAUGHT_ERROR, this, StatisticsSender::updateError);
+    ContainerInitializationProgress::addEventListener(ContainerInitializationEvent::SHOW_ORIGINAL_GAME_VIEW, this, [] {
+        SoundController::setGamePhase(SoundController::Phase::Game);
+    });
+}
+
+Hauntdash::~Hauntdash() = default;
+
+void Hauntdash::startServices() {
+    ProfileUtil::initialize();
+    StatisticsSender::initialize();
+    applyProfileSettings();
+
+    constexpr std::string_view FIRST_LAUNCH = "firstLaunch";
+    globalVars_.firstLaunch = !DB::getObject(FIRST_LAUNCH).asDate();
+    if (globalVars_.firstLaunch)
+        DB::saveObject(FIRST_LAUNCH, scheduler().date());
+}
+
+// The order is that in which they hear the buses: the settings first, then the match controller, then the views.
+void Hauntdash::startViews() {
+    Stage& stage = runtime().stage();
+    mainView_ = std::make_unique<GameView>();
+    stage.nativeLayer().add<GameConteiner>();
+    stage.add<GpuContainer>(std::move(menuLayer_));
+    InitializationAtlases::startLoading();
+}
+
+void Hauntdash::applyProfileSettings() {
+    const Value settings = ProfileUtil::getActiveProfileSettings();
+    gameSettings_.applyProfileOptions();
+    if (const auto locale = settings["locale"].asString();
+        locale && std::ranges::count(LOCALES, *locale, &Locale::locale) > 0)
+        setLocale(*locale);
+    // Before the first profile, sound and music begin with the title.
+    if (ProfileUtil::hasActiveProfile()) {
+        SoundController::enableSound(settings["isSoundsEnabled"].asBool().value_or(true));
+        SoundController::playMusic(settings["isMusicEnabled"].asBool().value_or(true));
+    }
+}
+
+void Hauntdash::onAppActivated() {
+    StatisticsSender::send();
+    if (std::exchange(musicInterrupted_, false))
+        SoundController::playMusic(ProfileUtil::getActiveProfileSettings()["isMusicEnabled"].asBool().value_or(true));
+}
+
+void Hauntdash::onAppDeactivated() {
+    saveAndSend();
+    musicInterrupted_ = musicInterrupted_ || SoundController::musicPlaying();
+    SoundController::stopMusic();
+}
+
+void Hauntdash::saveAndSend() {
+    ProfileUtil::saveProfiles();
+    StatisticsSender::save();
+    DB::save();
+    StatisticsSender::send();
+}
+
+} // namespace hd

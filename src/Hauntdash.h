@@ -1,0 +1,72 @@
+#pragma once
+
+#include "event/ButtonActions.h"
+#include "event/ContainerInitializationProgress.h"
+#include "event/GameActions.h"
+#include "event/GameBus.h"
+#include "event/InitializationProgress.h"
+#include "game/GlobalVars.h"
+#include "game/data/Assets.h"
+#include "game/data/BuildSettings.h"
+#include "game/data/GameSettings.h"
+#include "game/data/InitializationAtlases.h"
+#include "game/data/SoundController.h"
+#include "game/utils/DB.h"
+#include "game/utils/ProfileUtil.h"
+#include "game/utils/StatisticsSender.h"
+#include "particles/ClickParticles.h"
+#include "platform/ui/ResourceManager.h"
+#include "views/DrawFigure.h"
+
+#include <memory>
+
+namespace hd {
+
+class GameView;
+class MainUI;
+
+/// The application. It owns the state behind every static holder, built in this order and destroyed in reverse, starts
+/// the services and the views, and answers the device's lifecycle. The runtime must outlive it.
+class Hauntdash final : public Owner {
+public:
+    explicit Hauntdash(BuildSettings settings = {});
+    ~Hauntdash() override;
+
+private:
+    void startServices();
+    void startViews();
+    void applyProfileSettings();
+
+    void onAppActivated();
+    void onAppDeactivated();
+    void saveAndSend();
+
+    ActiveBuildSettings buildSettings_;
+    ResourceManager strings_;
+
+    InitializationProgress startUpBus_;
+    ContainerInitializationProgress containerBus_;
+    GameActions actionBus_;
+    ButtonActions buttonBus_;
+    GameBus gameBus_;
+
+    GlobalVars globalVars_;
+    GameSettings gameSettings_;
+    DB store_;
+    ProfileUtil profiles_;
+    SoundController sound_;
+    StatisticsSender statistics_;
+
+    Assets assets_;
+    InitializationAtlases atlases_;
+    ClickParticles particles_;
+    DrawFigure shapes_;
+
+    /// There from the start, to be listened to; the GPU root takes it over.
+    std::unique_ptr<MainUI> menuLayer_;
+    std::unique_ptr<GameView> mainView_;
+
+    bool musicInterrupted_ = false;
+};
+
+} // namespace hd

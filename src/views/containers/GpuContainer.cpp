@@ -1,0 +1,188 @@
+#include "views/containers/GpuContainer.h"
+
+#include "event/ButtonActions.h"
+#include "event/ContainerInitializationProgress.h"
+#include "event/InitializationProgress.h"
+#include "game/GlobalVars.h"
+#include "game/data/Assets.h"
+#include "game/data/GameSettings.h"
+#include "game/data/InitializationAtlases.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/control/PopupItemsContainer.h"
+#include "platform/ui/ResourceManager.h"
+#include "views/game_view/GameViewBackGround.h"
+#include "views/game_view/GameViewContainerGpu.h"
+#include "views/game_view/SettingsContainer.h"
+#include "views/start_screen_animation/StartScreenContainerGpu.h"
+
+#include <array>
+
+namespace hd {
+
+namespace {
+
+using Progress = InitializationProgress;
+
+/// With the small texture set, the atlases of these pictures are not kept while the table is shown.
+constexpr std::array SKY_AND_CASTLE{Assets::CASTLE_LAYER1, Assets::BACK_CLOUDS_2, Assets::BACK_CLOUDS_1,
+                                    Assets::FRONT_CLOUDS};
+
+bool savesMemory() {
+    return InitializationAtlases::atlasesType() == InitializationAtlases::SMALL_ATLASES;
+}
+
+} // namespace
+
+GpuContainer::GpuContainer(std::unique_ptr<MainUI> menuLayer) : waitingMenuLayer_(std::move(menuLayer)) {
+    GlobalVars& globals = globalVars();
+    globals.gpuContainer = this;
+    globals.tutorialHintsContainer = add<Sprite>();
+    globals.hintsContainer = add<Sprite>();
+    globals.popupContainer = add<Sprite>();
+
+    once(ADDED_TO_STAGE, this, &GpuContainer::onArrival);
+    addEventListener(TOUCH, this, &GpuContainer::routeTouch);
+    using Containers = ContainerInitializationProgress;
+    Containers::once(ContainerInitializationEvent::START_SCREEN_CONTAINER, this, &GpuContainer::createStartScreen);
+    Containers::once(ContainerInitializationEvent::SHOW_GAME_VIEW, this, &GpuContainer::createGameView);
+    Containers::addEventListener(ContainerInitializationEvent::RETURN_TO_START_SCREEN, this,
+                                 &GpuContainer::returnToStartScreen);
+    ButtonActions::addEventListener(ButtonActionEvents::ENTER_TO_GAME, this, &GpuContainer::enterTable);
+    Progress::once(InitializationEvent::START_SECOND_GAME_VIEW_STEP_INITIALIZATION, this,
+                   [this] { Progress::once(InitializationEvent::REMOVED_BLACK_LOCK, this, &GpuContainer::showTable); });
+    Progress::once(InitializationEvent::INIT_MENU, this, [this] {
+        Assets::getTextureAtlas(*this, Assets::MENU_ATLAS, [this](const auto& atlas) { buildMenuLayers(atlas); });
+    });
+    MainUI& menus = MainUI::instance();
+    menus.addEventListener(UIEvent::SHOW_HINTS, this, &GpuContainer::showCornerMenuTip);
+    menus.addEventListener(UIEvent::SHOW, this, [this] { onMenuShown(true); });
+    menus.addEventListener(UIEvent::HIDE, this, [this] { onMenuShown(false); });
+}
+
+GpuContainer::~GpuContainer() = default;
+
+void GpuContainer::onArrival() {
+    orientation_.emplace();
+    ContainerInitializationProgress::initContainers();
+}
+
+template <typename View>
+View& GpuContainer::insertView(std::unique_ptr<View> view) {
+    return addChildAt(std::move(view), childIndex(*globalVars().tutorialHintsContainer));
+}
+
+void GpuContainer::createStartScreen() {
+    startScreen_ = insertView(std::make_unique<StartScreenContainerGpu>());
+}
+
+void GpuContainer::createGameView() {
+    table_ = insertView(std::make_unique<GameViewContainerGpu>());
+    table_->setTouchable(false);
+}
+
+void GpuContainer::buildMenuLayers(const TextureAtlas& menuAtlas) {
+    MainUI::instance().setMenuAtlas(menuAtlas);
+    addChildAt(std::make_unique<SettingsContainer>(), childIndex(*globalVars().hintsContainer));
+    addChildAt(std::move(waitingMenuLayer_), childIndex(*globalVars().popupContainer));
+    MainUI::hide();
+}
+
+void GpuContainer::enterTable() {
+    switching_ = true;
+    startScreen_->setTouchable(false);
+    Progress::once(InitializationEvent::SHOWED_BLACK_LOCK, this, &GpuContainer::switchToTable);
+    Progress::showBlackLock();
+}
+
+void GpuContainer::switchToTable() {
+    startScreen_->stopAll();
+    globalVars().toStartScreen = false;
+    if (savesMemory())
+        std::ranges::for_each(SKY_AND_CASTLE, Assets::removeAtlaseFromCache);
+    if (globalVars().skipAnimation)
+        globalVars().settingsContainer->setVisible(true);
+
+    if (!table_) {
+        Progress::showLoaderLock();
+        ContainerInitializationProgress::dispatchEvent(ContainerInitializationEvent::SHOW_GAME_VIEW);
+    } else if (GameViewBackGround::loadingSkin()) {
+        Progress::showLoaderLock();
+        Progress::once(InitializationEvent::BACK_GROUND_SKIN_LOADED, this, &GpuContainer::prepareTable);
+    } else {
+        prepareTable();
+    }
+}
+
+void GpuContainer::prepareTable() {
+    table_->playAll();
+    Progress::once(InitializationEvent::REMOVED_BLACK_LOCK, this, &GpuContainer::showTable);
+    Progress::removeBlackLock();
+}
+
+void GpuContainer::showTable() {
+    switching_ = false;
+    table_->setTouchable(true);
+    ContainerInitializationProgress::dispatchEvent(ContainerInitializationEvent::SHOW_ORIGINAL_GAME_VIEW);
+}
+
+void GpuContainer::returnToStartScreen() {
+    if (globalVars().isTutorial)
+        return;
+    switching_ = true;
+    if (table_)
+        table_->setTouchable(false);
+    Progress::removeEventListener(InitializationEvent::BACK_GROUND_SKIN_LOADED, this);
+    Progress::removeEventListener(InitializationEvent::REMOVED_BLACK_LOCK, this);
+    Progress::once(InitializationEvent::SHOWED_BLACK_LOCK, this, &GpuContainer::switchToStartScreen);
+    Progress::showBlackLock();
+    Progress::showLoaderLock();
+}
+
+void GpuContainer::switchToStartScreen() {
+    if (table_)
+        table_->stopAll();
+    const auto missing = std::make_shared<Latch>(static_cast<int>(SKY_AND_CASTLE.size()));
+    for (const Assets::Name picture : SKY_AND_CASTLE) {
+        InitializationAtlases::getAsset(*this, Assets::getAtlassNameByTextur(picture), [this, missing] {
+            if (missing->arrive())
+                revealStartScreen();
+        });
+    }
+}
+
+void GpuContainer::revealStartScreen() {
+    Progress::once(InitializationEvent::REMOVED_BLACK_LOCK, this, &GpuContainer::unlockStartScreen);
+    Progress::removeBlackLock();
+    startScreen_->playAll();
+}
+
+void GpuContainer::unlockStartScreen() {
+    switching_ = false;
+    startScreen_->setTouchable(!MainUI::instance().visible());
+}
+
+void GpuContainer::onMenuShown(bool shown) {
+    if (startScreen_ && !switching_ && !gameSettings().isTableActive())
+        startScreen_->setTouchable(!shown);
+}
+
+void GpuContainer::showCornerMenuTip() {
+    const Weak<SettingsContainer>& cornerMenu = globalVars().settingsContainer;
+    if (cornerMenu && cornerMenu->container() && !SettingsContainer::isOpen() && !MainUI::instance().visible())
+        MainUI::showHint(localize("tip.settings"), cornerMenu->container()->openOrCloseToggle());
+}
+
+// A finger that is taken away counts as lifted, so that no figure stays held by it.
+void GpuContainer::routeTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Moved)
+        return;
+    const bool began = touch.phase == TouchPhase::Began;
+    if (gameSettings().isTableActive()) {
+        ButtonActions::dispatchButtonAction(
+            began ? ButtonActionEvents::GPU_TOUCHED_BEGAN : ButtonActionEvents::GPU_TOUCHED_ENDED, touch);
+    }
+    if (!began)
+        MainUI::hideHints();
+}
+
+} // namespace hd

@@ -1,0 +1,85 @@
+#include "game/GameViewController.h"
+#include "game/data/GameSettings.h"
+#include "game/ui/MainUI.h"
+#include "platform/ui/ResourceManager.h"
+#include "support/game/GameFixture.h"
+
+namespace hd {
+namespace {
+
+struct Tutorial : GameFixture {
+    /// As a new player does: the door, a name, Go.
+    void begin() {
+        launch();
+        waitFor("playedBefore");
+        device.advance(5s);
+        device.tap("door_btn");
+        waitForScreen(MainUI::PROFILE);
+        device.tap("profileName");
+        device.type("Ann");
+        device.tap("ok_button");
+        waitForViewSwitch();
+        EXPECT_TRUE(device.find(localize("tip.buttonGo")));
+        go();
+    }
+};
+
+TEST_F(Tutorial, SixRightGrabsLeadIntoSurvival) {
+    begin();
+    for (int grab = 0; grab < 6; ++grab) {
+        waitForCard();
+        EXPECT_EQ(card().simple(), grab < 3) << grab;
+        EXPECT_EQ(device.find("hand") != nullptr, grab % 3 == 0) << grab;
+        if (grab % 3 == 0)
+            device.saveScreenshot(fmt::format("tutorial_{}", grab));
+        grabRight();
+        device.advance(2s);
+    }
+    waitFor(localize("tutorial.end"));
+    device.tap(localize("settings.tap"));
+    device.advance(5s);
+
+    EXPECT_FALSE(device.find("cover"));
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+    go();
+    grabRight();
+    EXPECT_EQ(player().score(), 1);
+}
+
+TEST_F(Tutorial, AMistakeIsShownItsAnswerAndCostsTheProgressOfTheTask) {
+    begin();
+    grabWrong();
+    device.advance(0.6s);
+    EXPECT_EQ(player(1).holdFigure, rightFigure()) << "with the hand's help, the computer takes it at once";
+
+    for (int grab = 0; grab < 2; ++grab)
+        grabRight();
+    grabWrong();
+    device.advance(5s);
+    EXPECT_TRUE(device.find("hand"));
+    EXPECT_FALSE(player(1).holdFigure) << "without it, nothing moves until the next touch";
+    device.tap(Point{640, 30});
+    EXPECT_EQ(player(1).holdFigure, rightFigure());
+
+    for (int grab = 0; grab < 3; ++grab) {
+        waitForCard();
+        EXPECT_TRUE(card().simple());
+        grabRight();
+    }
+    waitForCard();
+    EXPECT_FALSE(card().simple());
+}
+
+TEST_F(Tutorial, LeavingItGivesThePlayersOwnOptionsBack) {
+    begin();
+    EXPECT_EQ(gameSettings().maxCardsShown, 120);
+    device.pressKey(Key::Back);
+    device.tap(localize("game.popup.yes"));
+    waitForViewSwitch();
+    EXPECT_FALSE(GameViewController::isInteractiveTutorialStarted());
+    EXPECT_EQ(gameSettings().maxCardsShown, 20);
+    EXPECT_FALSE(device.find("hand"));
+}
+
+} // namespace
+} // namespace hd
