@@ -1,0 +1,66 @@
+#include "game/ui/screens/RecoveringConnectionPopup.h"
+
+#include "game/data/GameSettings.h"
+#include "game/multiplayer/Multiplayer.h"
+#include "game/multiplayer/appwarp/AppWarp.h"
+#include "game/ui/renderers/RecoveringUserItemRenderer.h"
+
+namespace hd {
+
+namespace {
+
+constexpr double SIDE = 0.8;       ///< of the shorter side of the stage
+constexpr double LIST_WIDTH = 0.8; ///< of the popup
+
+} // namespace
+
+RecoveringConnectionPopup::RecoveringConnectionPopup(const std::string& username) {
+    externalWidth = externalHeight = SIDE * std::min(GameSettings::stageWidth(), GameSettings::stageHeight());
+    if (!username.empty())
+        addRow(username);
+}
+
+void RecoveringConnectionPopup::initializeScreen() {
+    btnOk.setVisible(false);
+    btnClose.setVisible(false);
+    subtitle.setText(localize("connection.error_recoverable"));
+
+    Multiplayer::appWarp().addEventListener(AppWarpEvent::PLAYER_LOST_CONNECTION, this,
+                                            &RecoveringConnectionPopup::addRow);
+    Multiplayer& hub = multiplayer();
+    hub.addEventListener(MultiplayerEvent::CHAT_USER_RECOVERED_CONNECTION, this,
+                         &RecoveringConnectionPopup::onUserRecovered);
+    hub.addEventListener(MultiplayerEvent::CHAT_CONNECTION_RECOVERED, this,
+                         &RecoveringConnectionPopup::onChatRecovered);
+    hub.addEventListener(MultiplayerEvent::MULTIPLAYER_DEACTIVATED, this, [this] { onCloseClick(); });
+}
+
+void RecoveringConnectionPopup::drawDefault() {
+    setPosition((GameSettings::stageWidth() - externalWidth) / 2, (GameSettings::stageHeight() - externalHeight) / 2);
+}
+
+void RecoveringConnectionPopup::addRow(const std::string& username) {
+    auto& row = content.add<RecoveringUserItemRenderer>(username, LIST_WIDTH * externalWidth);
+    row.addEventListener(RecoveringUserItemRenderer::REMOVE_PLAYER, this, [this, &row] { removeRow(row); });
+    rows_.push_back(&row);
+}
+
+void RecoveringConnectionPopup::removeRow(RecoveringUserItemRenderer& row) {
+    std::erase(rows_, &row);
+    row.removeFromParent();
+    if (rows_.empty())
+        onCloseClick();
+}
+
+void RecoveringConnectionPopup::onUserRecovered(const std::string& username) {
+    if (const auto row = std::ranges::find(rows_, username, &RecoveringUserItemRenderer::username); row != rows_.end())
+        removeRow(**row);
+}
+
+void RecoveringConnectionPopup::onChatRecovered() {
+    for (RecoveringUserItemRenderer* row : std::exchange(rows_, {}))
+        row->removeFromParent();
+    onCloseClick();
+}
+
+} // namespace hd
