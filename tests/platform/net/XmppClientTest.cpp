@@ -1,0 +1,74 @@
+#include "platform/net/XmppClient.h"
+
+#include "platform/net/NetFixture.h"
+
+namespace hd::test {
+namespace {
+
+class XmppClientTest : public NetFixture {
+protected:
+    XmppClientTest() : NetFixture(true) {}
+
+    XmppClient& open(XmppServer at) {
+        XmppClient& chat = xmpp.emplace(std::move(at));
+        for (const Event<>& event : {XmppClient::LOGIN, XmppClient::REGISTRATION_SUCCESS, XmppClient::DISCONNECTION})
+            chat.addEventListener(event, this, [this, event] { news = event.name; });
+        chat.addEventListener(XmppClient::ERROR, this, [this](const XmppError& error) { news = error.errorCondition; });
+        return chat;
+    }
+
+    std::string next() {
+        EXPECT_TRUE(await([this] { return !news.empty(); }));
+        return std::exchange(news, {});
+    }
+
+    XmppAccount ann{"hauNtdasH_247Änn", "127.0.0.1", enrol("Änn")};
+    std::optional<XmppClient> xmpp;
+    std::string news;
+};
+
+TEST_F(XmppClientTest, RegistersLogsInAndCarriesLongTexts) {
+    Relay relay(server.chatPort());
+    XmppClient& chat = open({"127.0.0.1", relay.port(), caFile()});
+    chat.logIn(ann);
+    EXPECT_EQ(next(), "not-authorized");
+    chat.registerAccount(ann);
+    EXPECT_EQ(next(), "registrationSuccess");
+    chat.registerAccount(ann);
+    EXPECT_EQ(next(), "conflict");
+    chat.logIn(ann);
+    ASSERT_EQ(next(), "login");
+
+    std::string text;
+    while (text.size() < 200'000)
+        text += std::string(1000, 'x') + "<a> & \"ü\";\n";
+    std::string received;
+    chat.addEventListener(XmppClient::STANZA, this,
+                          [&](const XmppStanza& stanza) { received = stanza.child("body").text; });
+    chat.send(XmppStanza("message", {{"to", chat.address()}}, {XmppStanza::withText("body", "\x01" + text)}));
+    ASSERT_TRUE(await([&] { return !received.empty(); }));
+    EXPECT_TRUE(received == text);
+
+    relay.set(Relay::State::Cut);
+    EXPECT_EQ(next(), "disconnection");
+}
+
+TEST_F(XmppClientTest, TellsNoPasswordToAServerThatItCannotVerifyOrReach) {
+    Relay silent(server.chatPort());
+    silent.set(Relay::State::Stalled);
+    for (const auto attempt : {&XmppClient::registerAccount, &XmppClient::logIn}) {
+        for (const XmppServer& at : {XmppServer{"127.0.0.1", server.chatPort(), ""}, XmppServer{}}) {
+            (open(at).*attempt)(ann);
+            EXPECT_EQ(next(), "service-unavailable");
+        }
+        (open({"127.0.0.1", silent.port(), caFile()}).*attempt)(ann);
+        frame(10s);
+        EXPECT_EQ(next(), "service-unavailable");
+    }
+
+    open({"127.0.0.1", server.chatPort(), caFile()}).registerAccount(ann);
+    EXPECT_EQ(next(), "registrationSuccess");
+}
+
+} // namespace
+} // namespace hd::test
