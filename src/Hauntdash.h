@@ -15,6 +15,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "game/utils/StatisticsSender.h"
 #include "particles/ClickParticles.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/DrawFigure.h"
 
@@ -55,6 +56,7 @@ private:
     DB store_;
     ProfileUtil profiles_;
     SoundController sound_;
+    HttpClient http_{buildSettings_.caFile};
     StatisticsSender statistics_;
 
     Assets assets_;

@@ -3,6 +3,8 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
 #include "game/ui/screens/ChangeProfileNameScreen.h"
+#include "game/ui/screens/ExportProfileScreen.h"
+#include "game/ui/screens/ImportProfileScreen.h"
 #include "game/ui/screens/ProfileScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -32,6 +34,8 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     {MainUI::CHANGE_PROFILE_NAME, make<ChangeProfileNameScreen>},
 
     // Moving a profile to another device, and the rating board.
+    {MainUI::EXPORT_PROFILE, make<ExportProfileScreen>},
+    {MainUI::IMPORT_PROFILE, make<ImportProfileScreen>},
 
     // Options, help and records.
 
