@@ -39,6 +39,7 @@ struct GameConfiguration {
     int maxPlayers = 0; ///< devices
     std::optional<HostSettings> hostSettings;
     int curCardIndex = 0;
+    int gamesPlayed = 0;
 
     // A round against the world.
     std::string gameName;

@@ -5,6 +5,7 @@
 #include "game/ui/screens/ChangeProfileNameScreen.h"
 #include "game/ui/screens/ExportProfileScreen.h"
 #include "game/ui/screens/ImportProfileScreen.h"
+#include "game/ui/screens/MultiplayerScreen.h"
 #include "game/ui/screens/ProfileScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -44,6 +45,7 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     // Friends.
 
     // Setting up a game.
+    {MainUI::MULTIPLAYER, make<MultiplayerScreen>},
 
     // Vs-world and the world cup.
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/screens/data/RoomRow.h"
+#include "platform/ui/List.h"
+
+namespace hd {
+
+/// The open rooms under a row of pictures that head their columns. It raises CHANGE when the selection changes.
+class RoomTable final : public Control {
+public:
+    explicit RoomTable(double iconSize);
+
+    const std::vector<RoomRow>& rooms() const { return rooms_; }
+    void append(RoomRow room);
+    void clear();
+
+    /// Null without a selection.
+    const RoomRow* selectedRoom() const;
+    /// Selects the first room whose host's name begins with the text, if any does. No text clears the selection.
+    void search(std::string_view text);
+
+protected:
+    void draw() override;
+
+private:
+    void showRooms();
+
+    double iconSize_;
+    Sprite& headings_;
+    List& list_;
+    std::vector<RoomRow> rooms_;
+};
+
+} // namespace hd

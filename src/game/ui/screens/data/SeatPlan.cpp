@@ -1,0 +1,102 @@
+#include "game/ui/screens/data/SeatPlan.h"
+
+#include "game/data/AIPlayerLevel.h"
+#include "game/multiplayer/MultiplayerCommand.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace hd {
+namespace {
+
+/// "Player" is followed by "Player-1", and that by "Player-2". Where no number follows the dash, one takes its place.
+std::string countedUp(const std::string& name) {
+    const std::size_t dash = name.find('-');
+    std::uint16_t number = 0;
+    if (dash != std::string::npos)
+        std::from_chars(name.data() + dash + 1, name.data() + name.size(), number);
+    return name.substr(0, dash) + "-" + std::to_string(number + 1);
+}
+
+} // namespace
+
+SeatPlan::SeatPlan(const std::string& ownName, const Value& stored) {
+    seats_.front() = {std::string(HUMAN), ownName};
+    for (std::size_t index = 1; index < seats_.size(); ++index) {
+        const Value& seat = stored.at(index);
+        seats_[index] = newSeat(seat["type"].asString().value_or(""), seat["name"].asString().value_or(""));
+    }
+}
+
+Value SeatPlan::toStored() const {
+    Value stored = Value::list();
+    for (const auto& [type, name] : seats_)
+        stored.push(Value::map({{"type", type}, {"name", name}}));
+    return stored;
+}
+
+void SeatPlan::add(std::string_view type) {
+    if (const auto seat = std::ranges::find(seats_, EMPTY, &Seat::type); seat != seats_.end())
+        *seat = newSeat(type, {});
+}
+
+void SeatPlan::free(int index) {
+    if (index > 0)
+        seats_.at(static_cast<std::size_t>(index)) = {};
+}
+
+void SeatPlan::rename(int index, const std::string& name) {
+    if (isEditable(index) && MultiplayerCommand::isPlayerName(name) && isPlayerNameUnique(name))
+        seats_.at(static_cast<std::size_t>(index)).name = name;
+}
+
+bool SeatPlan::isPlayerNameUnique(std::string_view name) const {
+    return std::ranges::count(seats_, name, &Seat::name) == 0;
+}
+
+std::vector<std::string> SeatPlan::getHostPlayers() const {
+    std::vector<std::string> names;
+    for (int index = 0; index < PLAYERS_MAX; ++index)
+        if (isEditable(index))
+            names.push_back((*this)[index].name);
+    return names;
+}
+
+std::vector<AiSeat> SeatPlan::getAIPlayers() const {
+    std::vector<AiSeat> computers;
+    for (const Seat& seat : seats_)
+        if (const AIPlayerLevel* level = AIPlayerLevel::getAiByParam(seat.type))
+            computers.push_back({seat.name, level->level});
+    return computers;
+}
+
+GameConfiguration SeatPlan::getSettings() const {
+    GameConfiguration game;
+    game.gameMode = getGameMode();
+    game.hostPlayers = getHostPlayers();
+    game.ai = getAIPlayers();
+    if (game.gameMode == GameMode::Hotseat)
+        game.players = getPlayersCnt();
+    else
+        game.maxPlayers = getOnlinePlayersCnt() + 1;
+    return game;
+}
+
+SeatPlan::Seat SeatPlan::newSeat(std::string_view type, std::string name) const {
+    if (type == HUMAN_ONLINE)
+        return {std::string(type)};
+    const AIPlayerLevel* level = AIPlayerLevel::getAiByParam(type);
+    if (!level && type != HUMAN)
+        return {};
+    if (!MultiplayerCommand::isPlayerName(name))
+        name = level ? level->aiName() : DEFAULT_NAME;
+    while (!isPlayerNameUnique(name))
+        name = countedUp(name);
+    return {std::string(type), name};
+}
+
+int SeatPlan::countOf(std::string_view type) const {
+    return static_cast<int>(std::ranges::count(seats_, type, &Seat::type));
+}
+
+} // namespace hd
