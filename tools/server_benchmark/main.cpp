@@ -1,0 +1,149 @@
+// Puts a server of its own under load on loopback, and reports rates, latencies and memory.
+
+#include "Measurement.h"
+#include "game/data/CardData.h"
+#include "game/utils/Encoder.h"
+#include "platform/core/Random.h"
+#include "support/server/RoomsProbe.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <span>
+#include <thread>
+
+namespace hd {
+
+namespace {
+
+constexpr int PLAYERS = 100'000;
+constexpr int WEB_CLIENTS = 32;
+constexpr int RANK_QUERIES = 1000;
+constexpr int ROOMS = 2000;
+constexpr int USERS_IN_A_ROOM = 5;
+constexpr int ROOM_CLIENTS = 4;
+constexpr int CHANGES_IN_A_ROOM = 10;
+
+void expect(bool isAsExpected) {
+    if (!isAsExpected)
+        throw std::runtime_error("The server has given a wrong answer.");
+}
+
+std::string lineOf(const std::string& file, std::string_view start) {
+    const std::string text = server::readFile(file).value_or("");
+    for (const std::string_view line : split(text, '\n')) {
+        if (line.starts_with(start))
+            return std::string(trim(line.substr(start.size())));
+    }
+    return "unknown";
+}
+
+Value ratingOf(const Identity& player) {
+    return Value::map({{"board", "Hauntdash"}, {"userName", Encoder::encode(player.name)}});
+}
+
+Value roomRecord() {
+    Random random(1);
+    Value record = Value::map({{"gameMode", "hotseat_online"}, {"gameStarted", false}});
+    for (const CardData& card : CardData::getRandomDeck(random, 2 * CardData::CARDS_OF_A_KIND, 0.5))
+        record.listAt("cards").push(card.toOnlineText());
+    return record;
+}
+
+class Benchmark {
+public:
+    void run() {
+        fmt::print("{} cores; load average {}\n\n", std::thread::hardware_concurrency(), lineOf("/proc/loadavg", ""));
+        printHeading();
+        loadBackend();
+        loadRooms();
+        const std::string status = fmt::format("/proc/{}/status", server_.processId());
+        fmt::print("\nThe server's memory with {} users in {} rooms: {}; at its peak: {}\n", ROOMS * USERS_IN_A_ROOM,
+                   ROOMS, lineOf(status, "VmRSS:"), lineOf(status, "VmHWM:"));
+    }
+
+private:
+    struct Table {
+        std::string roomId;
+        /// The first is the host.
+        std::vector<RoomsProbe> users;
+    };
+
+    void loadBackend() {
+        std::vector<WebProbe> web;
+        for (int client = 0; client < WEB_CLIENTS; ++client)
+            web.emplace_back(server_);
+        const auto call = [&](int client, std::string_view operation, const Value& arguments,
+                              const Identity& caller = {}) {
+            expect(web[client].call(operation, arguments, caller).status == 200);
+        };
+
+        measure("Sign up (two writes)", PLAYERS, WEB_CLIENTS,
+                [&](int client, int i) { players_[i] = web[client].signUp(fmt::format("Player{}", i)); });
+        measure("Save a rating", PLAYERS, WEB_CLIENTS, [&](int client, int i) {
+            call(client, "saveUserScore", ratingOf(players_[i]).set("value", 1000 + i * 7 % 1001), players_[i]);
+        });
+        measure("Authenticate", PLAYERS, WEB_CLIENTS, [&](int client, int i) {
+            call(client, "authenticateUser", ratingOf(players_[i]).set("password", players_[i].onlineId));
+        });
+        measure("A player's rank among 100,000", RANK_QUERIES, 1,
+                [&](int client, int i) { call(client, "getUserRanking", ratingOf(players_[i])); });
+        measure("The whole ranking", 5, 1, [&](int client, int) { call(client, "getTopRankings", ratingOf({})); });
+    }
+
+    void loadRooms() {
+        measure("Connect to rooms (new TLS link)", ROOMS * USERS_IN_A_ROOM, ROOM_CLIENTS,
+                [&](int, int i) { tables_[i % ROOMS].users.emplace_back(server_, players_[i]); });
+        const Value record = roomRecord();
+        measure("Create and fill a room", ROOMS, ROOM_CLIENTS, [&](int, int i) {
+            Table& table = tables_[i];
+            table.roomId = table.users.front().createRoom(USERS_IN_A_ROOM, record);
+            for (RoomsProbe& user : table.users)
+                expect(user.enter(table.roomId)["result"] == 0);
+            for (RoomsProbe& user : table.users)
+                user.takeNotifications();
+        });
+        measure(
+            "Notify a room's four other users", ROOMS * CHANGES_IN_A_ROOM, ROOM_CLIENTS,
+            [&](int, int i) { change(tables_[i % ROOMS], i); }, [&](int, int i) { keepAlive(tables_[i % ROOMS]); });
+    }
+
+    /// Lasts from the host's request until the last guest has read the notification.
+    static void change(Table& table, int cardIndex) {
+        const Value properties = Value::map({{"curCardIndex", cardIndex}});
+        table.users.front().request("updateRoomProperties",
+                                    Value::map({{"roomId", table.roomId}, {"properties", properties}}));
+        for (RoomsProbe& guest : std::span(table.users).subspan(1))
+            expect(guest.nextNotification()["properties"] == properties);
+    }
+
+    static void keepAlive(Table& table) {
+        for (RoomsProbe& user : table.users)
+            user.request("ping");
+    }
+
+    // The probes are silent while the others connect, which must not count as a drop.
+    TestServer server_{{.chat = false, .idleTime = 600s}};
+    std::vector<Identity> players_ = std::vector<Identity>(PLAYERS);
+    std::vector<Table> tables_ = std::vector<Table>(ROOMS);
+};
+
+static_assert(ROOMS % ROOM_CLIENTS == 0, "A room must stay with one client.");
+
+} // namespace
+
+} // namespace hd
+
+int main() {
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+    try {
+        hd::Benchmark().run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
