@@ -27,6 +27,12 @@ struct BuildSettings {
     /// The language at first, when it is not to be the system's.
     std::string locale;
 
+    /// Where the help screen's letter goes.
+    std::string supportEmail;
+    /// The two web addresses of the credits, as they are to be shown.
+    std::string makerSite;
+    std::string publisherSite;
+
     std::string facebookAppId;
     std::string appleAppId;
     std::string appStoreHost;

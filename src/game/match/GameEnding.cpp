@@ -10,10 +10,13 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/Prompts.h"
+#include "game/ui/screens/SaveMeScreen.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
+#include "platform/runtime/Runtime.h"
 #include "views/GameView.h"
 #include "views/game_view/BonusGame.h"
 #include "views/game_view/ButtonGo.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr Seconds RESULTS_DELAY = 0.5s;
 constexpr Seconds RESULTS_SLIDE = 2s;
+constexpr Seconds PROMPT_DELAY = 5s;
 
 FinishedPlayer snapshotOf(const PlayerData& player) {
     return {player.id(),    player.name,      player.avatarName,       player.score(),
@@ -43,9 +47,12 @@ void addToLocalBoard(const GameOverPlayerData& player) {
 GameEnding::GameEnding(GameView& view) : view_(view) {
     gameBus().addEventListener(GameEvent::GAME_OVER, this, &GameEnding::onGameOver);
     gameBus().addEventListener(GameEvent::SAVE_ME, this, &GameEnding::continueSurvival);
+    // This comes before the application's own listener, which saves.
+    runtime().addEventListener(Runtime::EXITING, this, &GameEnding::abandonOffer);
 }
 
 void GameEnding::reset() {
+    abandonOffer();
     pending_.cancel();
     if (std::exchange(resultsEntering_, false)) {
         MainUI::instance().setX(0);
@@ -55,10 +62,14 @@ void GameEnding::reset() {
 
 void GameEnding::onGameOver() {
     globalVars().bonusGame->timerComplete();
-    gameOver();
+    if (gameSettings().gameMode() != GameMode::Survival)
+        return gameOver();
+    offer_ = globalVars().popupContainer->add<SaveMeScreen>(view_.players().front()->avatarName);
+    offer_->once(SaveMeScreen::CLOSE, this, &GameEnding::gameOver);
 }
 
 void GameEnding::continueSurvival() {
+    offer_.reset();
     const PlayerPtr player = view_.players().front();
     const int score = player->score();
     const int bonus = player->bonus();
@@ -69,7 +80,22 @@ void GameEnding::continueSurvival() {
     view_.gameRun().startNewGame();
 }
 
+void GameEnding::abandonOffer() {
+    if (const Weak<SaveMeScreen> offer = std::exchange(offer_, {})) {
+        offer->withdraw();
+        closeGame();
+    }
+}
+
 void GameEnding::gameOver() {
+    offer_.reset();
+    closeGame();
+    if (gameSettings().gameMode() != GameMode::VsWorld)
+        bringInResults();
+    schedulePrompt();
+}
+
+void GameEnding::closeGame() {
     GameViewController& controller = view_.controller();
     SettingsContainer::close();
     GameRun::setRunning(false);
@@ -85,9 +111,6 @@ void GameEnding::gameOver() {
     if (gameSettings().isSingleplayerGame() && own.allScore() > 0)
         sendBestScore(own.name, own.allScore());
     GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, result);
-
-    if (gameSettings().gameMode() != GameMode::VsWorld)
-        bringInResults();
 }
 
 GameResult GameEnding::fixResult() const {
@@ -134,6 +157,11 @@ void GameEnding::bringInResults() {
             globalVars().settingsContainer->setTouchable(true);
         });
     });
+}
+
+void GameEnding::schedulePrompt() {
+    if (ProfileUtil::getActiveProfileStatistics()["gamesCnt"].asInt().value_or(0) % 2 == 0)
+        juggler().delayCall(pending_, PROMPT_DELAY, showNextPrompt);
 }
 
 } // namespace hd

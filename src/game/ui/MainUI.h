@@ -45,6 +45,8 @@ public:
     void setMenuAtlas(const TextureAtlas& atlas) { menuAtlas_ = atlas; }
     /// A picture of the menu atlas.
     static Texture texture(std::string_view name) { return instance().menuAtlas().getTexture(name); }
+    /// A player's face, as the menus show it.
+    static Texture faceTexture(std::string_view avatarName) { return texture("menu_" + std::string{avatarName}); }
 
     // Screens.
 

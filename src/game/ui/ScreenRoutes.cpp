@@ -3,10 +3,20 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
 #include "game/ui/screens/ChangeProfileNameScreen.h"
+#include "game/ui/screens/CreditsScreen.h"
 #include "game/ui/screens/ExportProfileScreen.h"
+#include "game/ui/screens/GameModesScreen.h"
+#include "game/ui/screens/GameOverScreen.h"
+#include "game/ui/screens/HelpScreen.h"
 #include "game/ui/screens/ImportProfileScreen.h"
+#include "game/ui/screens/LanguagesScreen.h"
+#include "game/ui/screens/LocalRankingScreen.h"
 #include "game/ui/screens/MultiplayerScreen.h"
+#include "game/ui/screens/OptionsScreen.h"
+#include "game/ui/screens/PlayerStatisticScreen.h"
 #include "game/ui/screens/ProfileScreen.h"
+#include "game/ui/screens/RecordsScreen.h"
+#include "game/ui/screens/StatisticsScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/ScreenNavigator.h"
 
@@ -39,6 +49,18 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     {MainUI::IMPORT_PROFILE, make<ImportProfileScreen>},
 
     // Options, help and records.
+    {MainUI::OPTIONS, make<OptionsScreen>},
+    {MainUI::LANGUAGES, make<LanguagesScreen>},
+    {MainUI::HELP, make<HelpScreen>},
+    {MainUI::GAME_MODES, make<GameModesScreen>},
+    {MainUI::CREDITS, make<CreditsScreen>},
+    {MainUI::RECORDS, make<RecordsScreen>},
+    {MainUI::STATISTICS, make<StatisticsScreen>},
+    {MainUI::LOCAL_SCOREBOARD, make<LocalRankingScreen>},
+
+    // The end of a game.
+    {MainUI::GAME_OVER, make<GameOverScreen>},
+    {MainUI::PLAYER_STATISTICS, make<PlayerStatisticScreen>},
 
     // Achievements.
 

@@ -4,9 +4,9 @@
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/Prompts.h"
 #include "game/ui/screens/AdNewGamePopup.h"
 #include "game/utils/AppsUtil.h"
-#include "game/utils/DB.h"
 #include "game/utils/ProfileUtil.h"
 
 namespace hd {
@@ -20,11 +20,9 @@ void StartScreenNotices::afterIntro() {
     if (!ProfileUtil::hasActiveProfile())
         return;
     if (!globalVars().firstLaunch)
-        showPrompt();
+        showNextPrompt();
     askForPromotion();
 }
-
-void StartScreenNotices::showPrompt() {}
 
 void StartScreenNotices::askForPromotion() {
     AppsUtil::serverRequest(*this, "/not/ad.php", {}, [](const UrlVariables& reply) {

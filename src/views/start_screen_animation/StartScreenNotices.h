@@ -12,7 +12,6 @@ public:
 
 private:
     void afterIntro();
-    void showPrompt();
     void askForPromotion();
 };
 

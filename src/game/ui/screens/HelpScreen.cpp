@@ -1,0 +1,82 @@
+#include "game/ui/screens/HelpScreen.h"
+
+#include "event/ButtonActions.h"
+#include "event/GameActions.h"
+#include "event/GameBus.h"
+#include "game/GlobalVars.h"
+#include "game/data/BuildSettings.h"
+#include "game/data/GameSettings.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/RouteEvent.h"
+#include "game/ui/control/LinkButton.h"
+#include "game/utils/ProfileUtil.h"
+#include "particles/Click.h"
+#include "platform/core/Codecs.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Button.h"
+#include "views/game_view/GameViewBackGround.h"
+#include "views/game_view/SettingsContainer.h"
+
+namespace hd {
+
+namespace {
+
+void leaveGameForTutorial() {
+    globalVars().isTutorial = true;
+    globalVars().toStartScreen = true;
+    gameBus().dispatchEvent(GameEvent::PREPARE_INTERACTIVE_TUTORIAL);
+}
+
+void enterTutorial() {
+    MainUI::hide();
+    SettingsContainer::close();
+    GameActions::dispatchGameAction(GameActionsEvents::HIDE_GAME_TIMER);
+    gameSettings().setGameMode(GameMode::Hotseat);
+    GameViewBackGround::setSkinIndexByGameMode(GameMode::Hotseat);
+    gameBus().dispatchEvent(GameEvent::INIT_INTERACTIVE_TUTORIAL);
+    ButtonActions::dispatchButtonAction(ButtonActionEvents::ENTER_TO_GAME);
+}
+
+} // namespace
+
+void HelpScreen::initializeScreen() {
+    showButtons({&btnClose});
+    header.setText(localize("settings.help_tab"));
+
+    useButtonColumn();
+    auto& tutorial = body.add<Button>(localize("settings.tutorial"));
+    tutorial.onTriggered(this, [this, &tutorial] {
+        Click::click(tutorial);
+        onBtnTutorialClick();
+    });
+    body.add<Button>(localize("settings.game_modes")).onTriggered(this, &HelpScreen::onBtnGameModesClick);
+    if (!buildSettings().supportEmail.empty()) {
+        body.add<Group>(Layout::vertical())
+            .add<LinkButton>(localize("settings.feedback"))
+            .onTriggered(this, &HelpScreen::onBtnFeedbackClick);
+    }
+    body.add<Button>(localize("settings.credits")).onTriggered(this, &HelpScreen::onBtnCreditsClick);
+}
+
+void HelpScreen::onBtnTutorialClick() {
+    if (!gameSettings().isTableActive())
+        return enterTutorial();
+    Alert::show(localize("are_you_sure"), localize("quit_game"),
+                {{localize("game.popup.yes"), leaveGameForTutorial}, {localize("game.popup.no")}});
+}
+
+void HelpScreen::onBtnGameModesClick() {
+    dispatchEvent(RouteEvent::SHOW_GAME_MODES);
+}
+
+void HelpScreen::onBtnFeedbackClick() {
+    const std::string subject = fmt::format("Hauntdash Feedback - \"{}\"", ProfileUtil::getActiveProfileName());
+    runtime().openUrl(fmt::format("mailto:{}?subject={}", buildSettings().supportEmail, percentEncode(subject)));
+}
+
+void HelpScreen::onBtnCreditsClick() {
+    dispatchEvent(RouteEvent::SHOW_CREDITS);
+}
+
+} // namespace hd

@@ -1,0 +1,139 @@
+#include "game/ui/screens/SaveMeScreen.h"
+
+#include "event/GameBus.h"
+#include "game/GlobalVars.h"
+#include "game/data/GameSettings.h"
+#include "game/ui/MainTheme.h"
+#include "game/ui/MainUI.h"
+#include "game/utils/AppsUtil.h"
+#include "platform/display/Juggler.h"
+#include "platform/ui/Button.h"
+#include "views/game_view/SettingsContainer.h"
+
+namespace hd {
+
+namespace {
+
+constexpr double VEIL_ALPHA = 0.75;
+constexpr double NO_LIVES_ALPHA = 0.5;
+constexpr double MARGIN = 0.25;          ///< of the button size
+constexpr double BUTTON_DISTANCE = 0.05; ///< of the height
+constexpr Seconds SLIDE = 1s;
+
+} // namespace
+
+SaveMeScreen::SaveMeScreen(std::string avatarName)
+    : avatarName_(std::move(avatarName)), top_(add<Group>()), lives_(addLives(top_)),
+      saveMeButton_(add<Button>(localize("save_me"), MainTheme::BUTTON_GREEN_BIG)),
+      bottom_(add<Group>(Layout::vertical(MARGIN * btnSize))) {}
+
+void SaveMeScreen::initializeScreen() {
+    for (ImageButton* button : {&btnOk, &btnBack, &btnHome})
+        button->setVisible(false);
+    minHolesCnt = maxHolesCnt = 0;
+    lives_.setName("lives");
+    updateLives();
+    addOffers();
+
+    saveMeButton_.onTriggered(this, &SaveMeScreen::onSaveMeClick);
+    globalVars().settingsContainer->addEventListener(SettingsContainer::TOGGLED, this, [this] { onCloseClick(); });
+    gameSettings().addEventListener(GameSettings::ACTIVE_CONTAINER_CHANGED, this, [this] { onCloseClick(); });
+    openAnimation();
+}
+
+Label& SaveMeScreen::addLives(Group& row) {
+    row.setLayout(Layout::horizontal(MARGIN * btnSize));
+    row.add<Image>(MainUI::faceTexture(avatarName_));
+    return row.add<Label>("", MainTheme::LABEL_LARGER_LIGHT_BOLD);
+}
+
+void SaveMeScreen::addOffers() {
+    if (!AppsUtil::canBeRated() || AppsUtil::isAppAlreadyRated())
+        return;
+    addLives(bottom_.add<Group>()).setText("+5");
+    auto& rate = bottom_.add<Button>(localize("rate"));
+    rate.onTriggered(this, [this, &rate] { onRateClick(rate); });
+}
+
+void SaveMeScreen::removeOffer(Control& button) {
+    button.removeFromParent();
+    if (const bool onlyBonusRowLeft = bottom_.numChildren() == 1; onlyBonusRowLeft)
+        bottom_.removeChildren();
+    updateLives();
+}
+
+void SaveMeScreen::updateLives() {
+    lives_.setText(std::to_string(AppsUtil::getLives()));
+    saveMeButton_.setAlpha(AppsUtil::getLives() > 0 ? 1 : NO_LIVES_ALPHA);
+}
+
+void SaveMeScreen::drawDefault() {
+    const auto [width, height] = size();
+    const double margin = MARGIN * btnSize;
+    top_.setY(std::lerp(-top_.height(), margin, shown_));
+    bottom_.setY(std::lerp(height, height - margin - bottom_.height(), shown_));
+    saveMeButton_.setY(margin + top_.height() + BUTTON_DISTANCE * height);
+    saveMeButton_.setMaxWidth(width - 2 * margin);
+    for (Control* part : std::initializer_list<Control*>{&top_, &saveMeButton_, &bottom_})
+        part->setX((width - part->width()) / 2);
+}
+
+void SaveMeScreen::onSaveMeClick() {
+    if (state_ != State::Open || AppsUtil::getLives() == 0)
+        return;
+    AppsUtil::setLives(AppsUtil::getLives() - 1);
+    lives_.setText(std::to_string(AppsUtil::getLives()));
+    decide(State::Continuing);
+}
+
+void SaveMeScreen::onRateClick(Control& button) {
+    AppsUtil::showRateIt();
+    removeOffer(button);
+}
+
+void SaveMeScreen::openAnimation() {
+    background.setAlpha(0);
+    slideTo(1, Ease::OutBack, [] {});
+}
+
+void SaveMeScreen::closeAnimation() {
+    slideTo(0, Ease::InBack, [this] { removeFromParent(); });
+}
+
+void SaveMeScreen::slideTo(double shown, Ease ease, std::function<void()> then) {
+    slide_.cancel();
+    juggler().tween(background, SLIDE).ownedBy(slide_).to(Prop::alpha, shown * VEIL_ALPHA);
+    juggler()
+        .tween(*this, SLIDE)
+        .ownedBy(slide_)
+        .value(shown_, shown,
+               [this](double share) {
+                   shown_ = share;
+                   drawDefault();
+               })
+        .ease(ease)
+        .then(std::move(then));
+}
+
+void SaveMeScreen::decide(State decision) {
+    if (state_ != State::Open)
+        return;
+    state_ = decision;
+    setEnabled(false);
+    closeAnimation();
+}
+
+void SaveMeScreen::withdraw() {
+    state_ = State::Settled;
+    removeFromParent();
+}
+
+void SaveMeScreen::settle() {
+    const State decision = std::exchange(state_, State::Settled);
+    if (decision == State::Continuing)
+        gameBus().dispatchEvent(GameEvent::SAVE_ME);
+    else if (decision != State::Settled)
+        dispatchEvent(CLOSE);
+}
+
+} // namespace hd

@@ -1,0 +1,103 @@
+#include "gallery/Gallery.h"
+#include "gallery/Props.h"
+#include "game/GlobalVars.h"
+#include "game/data/GameSettings.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/screens/RateItPopup.h"
+#include "game/ui/screens/SaveMeScreen.h"
+#include "game/ui/screens/data/ScreenRecords.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/ResourceManager.h"
+
+namespace hd {
+
+namespace {
+
+template <const MainUI::ScreenId& id>
+void screen(GameDriver&) {
+    MainUI::show(id);
+}
+
+void lockedOptions(GameDriver& game) {
+    game.launchToCastle();
+    game.enterSurvival();
+    MainUI::records().nextScreenData.nextScreenId = MainUI::HELP;
+    MainUI::show(MainUI::OPTIONS);
+}
+
+template <const MainUI::ScreenId& id>
+void playedRecords(GameDriver& game) {
+    props::storeRecords();
+    MainUI::show(id);
+    game.device.advanceFrames();
+    game.device.tap(localize("HintInStartGame.multiplayer"));
+}
+
+template <GameMode mode, int players>
+void gameOver(GameDriver&) {
+    gameSettings().setGameMode(mode);
+    MainUI::records().gameOverData = props::result(players);
+    MainUI::show(MainUI::GAME_OVER);
+}
+
+void playerStatistics(GameDriver&) {
+    MainUI::records().playerData = props::result(1).players.front();
+    MainUI::show(MainUI::PLAYER_STATISTICS);
+}
+
+void continueOffer(GameDriver& game) {
+    game.launchToCastle();
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    game.waitFor(localize("save_me"));
+}
+
+void question(GameDriver&) {
+    Alert::show(localize("are_you_sure"), localize("quit_game"),
+                {{localize("game.popup.yes")}, {localize("game.popup.no")}});
+}
+
+constexpr Exhibit::Start UNLAUNCHED = Exhibit::Start::Unlaunched;
+
+constexpr Exhibit EXHIBITS[] = {
+    // Profiles.
+    {"profile", screen<MainUI::PROFILE>},
+    {"change-name", screen<MainUI::CHANGE_PROFILE_NAME>},
+
+    // Options and help.
+    {"options", screen<MainUI::OPTIONS>},
+    {"languages", screen<MainUI::LANGUAGES>},
+    {"help", screen<MainUI::HELP>},
+    {"game-modes", screen<MainUI::GAME_MODES>},
+    {"credits", screen<MainUI::CREDITS>},
+
+    // Records.
+    {"records", screen<MainUI::RECORDS>},
+    {"statistics-empty", screen<MainUI::STATISTICS>},
+    {"statistics", playedRecords<MainUI::STATISTICS>},
+    {"local-ranking", playedRecords<MainUI::LOCAL_SCOREBOARD>},
+
+    // The end of a game.
+    {"game-over-solo", gameOver<GameMode::Survival, 1>},
+    {"game-over-duel", gameOver<GameMode::Hotseat, 2>},
+    {"game-over-six", gameOver<GameMode::Hotseat, 6>},
+    {"player-statistics", playerStatistics},
+
+    // Popups.
+    {"rate", [](GameDriver&) { MainUI::showPopup<RateItPopup>(); }},
+    {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
+    {"question", question},
+
+    // On the table.
+    {"options-locked", lockedOptions, UNLAUNCHED},
+    {"continue-offer", continueOffer, UNLAUNCHED},
+};
+
+} // namespace
+
+std::span<const Exhibit> exhibits() {
+    return EXHIBITS;
+}
+
+} // namespace hd

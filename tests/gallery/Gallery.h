@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/game/GameFixture.h"
+
+namespace hd {
+
+/// One screen or popup, and the way to it.
+struct Exhibit {
+    /// What the game is like when `show` begins.
+    enum class Start {
+        /// At the castle, with a profile that has played. Such exhibits share one run, and may only open menus.
+        Castle,
+        /// Not launched yet, with the screen and the language set.
+        Unlaunched
+    };
+
+    std::string_view name;
+    void (*show)(GameDriver& game);
+    Start start = Start::Castle;
+};
+
+std::span<const Exhibit> exhibits();
+
+/// Brings exhibits onto a screen of one size, in one language.
+class Gallery {
+public:
+    Gallery(std::string locale, Size screen) : locale_(std::move(locale)), screen_(screen) {}
+
+    /// The device shows the exhibit, at rest, until the next call.
+    TestDevice& show(const Exhibit& exhibit);
+    /// Describes each text of the menus that runs off the screen or into another.
+    std::vector<std::string> misplacedTexts();
+
+private:
+    void switchOn();
+
+    std::string locale_;
+    Size screen_;
+    std::optional<GameDriver> game_;
+    bool atCastle_ = false;
+};
+
+} // namespace hd

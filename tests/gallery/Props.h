@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/GameResult.h"
+
+/// Made-up records for the exhibits to show.
+namespace hd::props {
+
+/// A game that the active profile has won. The second player is a computer.
+GameResult result(int players);
+
+/// Gives the active profile statistics, and the device a full board, of games with several players.
+void storeRecords();
+
+} // namespace hd::props
