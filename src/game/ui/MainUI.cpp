@@ -35,6 +35,11 @@ void MainUI::show(ScreenId screenId) {
     if (!isInitialized() || !layer.navigator_->hasScreen(id)) {
         return;
     }
+    // A closing slide that ran on would hide the new screen.
+    if (layer.slideOut_) {
+        layer.slideOut_->cancel();
+        layer.endSlideOut();
+    }
     layer.setVisible(true);
     layer.navigator_->showScreen(id);
     layer.dispatchEvent(UIEvent::SHOW);
@@ -53,18 +58,16 @@ void MainUI::hide() {
 
 void MainUI::slideOut(std::function<void()> onHidden) {
     MainUI& layer = instance();
-    layer.setTouchable(false);
-    juggler()
-        .tween(layer, SLIDE)
-        .moveTo({-GameSettings::stageWidth(), 0})
-        .ease(Ease::In)
-        .then([&layer, onHidden = std::move(onHidden)] {
-            layer.setPosition(0, 0);
-            hide();
-            if (onHidden) {
-                onHidden();
-            }
-        });
+    if (onHidden) {
+        layer.afterSlideOut_.push_back(std::move(onHidden));
+    }
+    if (!layer.slideOut_) {
+        layer.setTouchable(false);
+        layer.slideOut_ =
+            juggler().tween(layer, SLIDE).moveTo({-GameSettings::stageWidth(), 0}).ease(Ease::In).then([&layer] {
+                layer.endSlideOut();
+            });
+    }
 }
 
 void MainUI::hideAfterBlackLock() {
@@ -138,6 +141,15 @@ Sprite& MainUI::emptyPopupLayer() {
     Sprite& layer = *globalVars().popupContainer;
     layer.removeChildren();
     return layer;
+}
+
+void MainUI::endSlideOut() {
+    slideOut_.reset();
+    setPosition(0, 0);
+    hide();
+    for (const auto& action : std::exchange(afterSlideOut_, {})) {
+        action();
+    }
 }
 
 void MainUI::build() {

@@ -11,6 +11,7 @@ namespace hd {
 class Hints;
 class MainTheme;
 class ScreenNavigator;
+class Tween;
 struct ScreenRecords;
 
 /// The menu layer: the named screens, the message box, the popup slot and the hints. `visible()` tells whether the
@@ -110,6 +111,7 @@ public:
 
 private:
     static Sprite& emptyPopupLayer();
+    void endSlideOut();
     void build();
 
     std::optional<TextureAtlas> menuAtlas_;
@@ -118,6 +120,8 @@ private:
     std::unique_ptr<MainTheme> theme_;
     ScreenNavigator* navigator_ = nullptr;
     Weak<DisplayObject> messageBox_;
+    Weak<Tween> slideOut_;
+    std::vector<std::function<void()>> afterSlideOut_;
 };
 
 } // namespace hd

@@ -93,6 +93,17 @@ TEST_F(MenuLayerTest, CloseSlidesOutDeafAndThenCallsBack) {
     EXPECT_TRUE(MainUI::instance().touchable());
 }
 
+TEST_F(MenuLayerTest, AScreenShownDuringTheClosingSlideStays) {
+    open();
+    device.tap("close_button");
+    device.advance(0.2s);
+    MainUI::show("second");
+    device.advance(1s);
+    EXPECT_THAT(events, ElementsAre("hide", "show"));
+    EXPECT_TRUE(MainUI::activeScreen()->isLive());
+    EXPECT_EQ(MainUI::activeScreen()->globalBounds().x, 0);
+}
+
 TEST_F(MenuLayerTest, TheCoverShowsAWaitingScreenAndForgetsTheWorldRound) {
     MainUI::records().vsWorldScreenData.prevGameName = "round";
     MainUI::showScreenAfterBlackLock("second");
