@@ -21,6 +21,7 @@ GameViewController::GameViewController(GameView& view)
     gameBus().addEventListener(GameEvent::GAME_STARTED, this, &GameViewController::onGameStarted);
     gameBus().addEventListener(GameEvent::GAME_RESET, this, &GameViewController::onGameReset);
     MainUI::instance().addEventListener(UIEvent::PROFILE_CHANGED, this, &GameViewController::renameOwnPlayer);
+    MainUI::instance().addEventListener(UIEvent::PROFILE_RENAMED, this, &GameViewController::renameOwnPlayer);
     ContainerInitializationProgress::addEventListener(ContainerInitializationEvent::RETURN_TO_START_SCREEN, this,
                                                       &GameViewController::onReturnToStartScreen);
 }

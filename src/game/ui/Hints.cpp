@@ -1,9 +1,11 @@
 #include "game/ui/Hints.h"
 
+#include "event/GameActions.h"
 #include "event/GameBus.h"
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainTheme.h"
+#include "game/ui/MainUI.h"
 #include "platform/ui/Label.h"
 
 namespace hd {
@@ -20,6 +22,12 @@ Callout& addCallout(Sprite& layer, std::string text, StyleNames style, double ma
     return callout;
 }
 
+/// Ordinary hints open several at a time, so two must fit side by side also on a tall screen.
+void fitHalfOfStage(Callout& callout) {
+    const double room = GameSettings::stageWidth() / 2 - Theme::instance().callout().stageMargin;
+    callout.setScale(std::min(1.0, room / callout.size().width));
+}
+
 } // namespace
 
 Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction direction, double widthShare,
@@ -27,6 +35,11 @@ Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction
     Callout& callout = addCallout(*globalVars().hintsContainer, std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED,
                                   GameSettings::getBiggerSide() * widthShare, origin, direction);
     callout.setCloseOnTouch(closeOnTouch);
+    if (widthShare <= MainUI::HINT_WIDTH) {
+        fitHalfOfStage(callout);
+        GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, &callout,
+                                      [&callout] { fitHalfOfStage(callout); });
+    }
     if (closeOnTouch) {
         std::erase_if(open_, [](const Weak<Callout>& hint) { return !hint; });
         open_.emplace_back(callout);

@@ -15,7 +15,9 @@ public:
 private:
     void reset(bool chimneysOpen);
     void showDoorTip();
+    void placeTipAnchor();
 
+    DisplayObject& tipAnchor_;
     bool firstVisit_;
 };
 

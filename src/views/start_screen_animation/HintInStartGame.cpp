@@ -126,7 +126,7 @@ Point HintInStartGame::signPosition(Hint hint) const {
     const Rect arrow = pointers_[hint].arrow->bounds();
     const Rect sign = pointers_[hint].sign->bounds();
     if (hint == SOLO)
-        return anchor + Point{-sign.width / 2, 0.4 * arrow.height};
+        return anchor + Point{-sign.width / 2, arrow.height / 3};
     if (hint == VS_WORLD)
         return anchor - Point{sign.width, 0.1 * arrow.height + sign.height};
     if (OrientationController::isLandscape())

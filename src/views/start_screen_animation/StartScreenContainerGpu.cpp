@@ -104,6 +104,8 @@ void StartScreenContainerGpu::onIntroStarted() {
     runtime().setAutoOrients(true);
     if (returning_)
         offerSkip();
+    else
+        SoundController::enableSoundAndMusic();
 }
 
 void StartScreenContainerGpu::offerSkip() {

@@ -10,7 +10,7 @@ namespace hd {
 
 ChangeProfileNameScreen::ChangeProfileNameScreen(ScreenRecords& records)
     : nextScreenData_(records.nextScreenData),
-      explanation_(content.add<Label>(localize("settings.auth.msg3"), MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)),
+      explanation_(content.add<Label>(localize("settings.auth.msg3"), MainTheme::LABEL_SMALL_LIGHT_CENTERED)),
       nameField_(content.add<ProfileNameInput>(localize("settings.enter_player_name"))) {}
 
 void ChangeProfileNameScreen::initializeScreen() {
