@@ -12,6 +12,7 @@
 #include "views/game_view/GameViewBackGround.h"
 #include "views/game_view/SettingsContainer.h"
 #include "views/game_view/TableFigure.h"
+#include "views/start_screen_animation/EnterGameButtons.h"
 
 namespace hd {
 
@@ -48,10 +49,15 @@ void GameDriver::launchToCastle() {
         storeProfile();
     launch();
     waitUntil("the castle", [this] {
-        DisplayObject* door = device.find(Assets::DOOR_BUTTON);
+        DisplayObject* door = entry(Assets::DOOR_BUTTON);
         return door && !device.find("title") && device.stage().hitTest(door->globalBounds().center()) == door;
     });
     device.advance(1s);
+}
+
+DisplayObject* GameDriver::entry(std::string_view name) {
+    const auto* entries = device.find<EnterGameButtons>();
+    return entries ? entries->childByName(name) : nullptr;
 }
 
 void GameDriver::waitForViewSwitch() {
@@ -63,7 +69,7 @@ void GameDriver::waitForViewSwitch() {
 }
 
 void GameDriver::enterSurvival() {
-    device.tap(Assets::DOOR_BUTTON);
+    device.tap(*entry(Assets::DOOR_BUTTON));
     waitForViewSwitch();
 }
 
@@ -72,7 +78,7 @@ void GameDriver::enterLocalGame(std::vector<std::string> people, const std::vect
                            .hostPlayers = std::move(people)};
     for (const int level : computerLevels)
         game.ai.push_back({AIPlayerLevel::getLevelSettingsByLevel(level).aiName(), level});
-    device.tap(Assets::CHIMNAY_BUTTON);
+    device.tap(*entry(Assets::CHIMNAY_BUTTON));
     waitForViewSwitch();
     MainUI::instance().showInGameHints = false;
     MainUI::instance().dispatchEvent(UIEvent::CONFIGURED, game);

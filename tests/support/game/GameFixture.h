@@ -28,6 +28,8 @@ public:
     void relaunch();
     /// Launches with a stored profile, "Ann" unless there is one, and waits until the castle's entries answer.
     void launchToCastle();
+    /// The castle's door or one of its chimneys, which cannot be seen until they are touched; null away from there.
+    DisplayObject* entry(std::string_view name);
 
     // Into a game. Each ends on the table, with the Go button waiting.
 
