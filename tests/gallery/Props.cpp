@@ -17,7 +17,10 @@ GameResult result(int players) {
     GameResult game;
     for (int index = 0; index < players; ++index) {
         game.players.push_back(
-            {{.id = index, .name{NAMES[index]}, .avatarName{Assets::AVATARS[(index + 6) % 8]}, .score = 24 - 4 * index},
+            {{.id = index,
+              .name = std::string{NAMES[index]},
+              .avatarName = std::string{Assets::AVATARS[(index + 6) % 8]},
+              .score = 24 - 4 * index},
              {.averageAnswerTime = 1.284, .longestAns = 3.5, .fastestAns = 0.612, .wrong = 3, .right = 27}});
     }
     if (players > 1) {
@@ -44,7 +47,7 @@ void storeRecords() {
                           {"wins", 25}}));
     FScoreboard board(mode, FScoreboard::TOP_TEN);
     for (int place = board.total(); place < FScoreboard::TOP_TEN; ++place)
-        board.addScore({.score = 31 - 2 * place, .name{NAMES[place % std::size(NAMES)]}});
+        board.addScore({.score = 31 - 2 * place, .name = std::string{NAMES[place % std::size(NAMES)]}});
 }
 
 } // namespace hd::props

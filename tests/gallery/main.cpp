@@ -2,6 +2,7 @@
 #include "game/ui/Locales.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 using namespace hd;
 
