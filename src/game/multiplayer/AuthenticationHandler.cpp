@@ -157,6 +157,7 @@ void AuthenticationHandler::connect() {
         connectRooms();
     if (!Multiplayer::chat().isLoggedIn())
         logInToChat(true);
+    succeedIfConnected();
 }
 
 void AuthenticationHandler::connectRooms() {

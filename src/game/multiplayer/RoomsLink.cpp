@@ -70,12 +70,21 @@ void RoomsLink::onConnectionDone(RoomsResult result) {
     if (hub_.isDeactivating())
         return;
     connected_ = result == RoomsResult::Success || result == RoomsResult::SuccessRecovered;
-    if (result == RoomsResult::ConnectionErrorRecoverable)
-        onLost();
-    else if (result == RoomsResult::SuccessRecovered)
-        onRecovered();
-    else if (result != RoomsResult::Success)
-        onFailed(result);
+    switch (result) {
+    case RoomsResult::Success:
+        return onNewSession();
+    case RoomsResult::ConnectionErrorRecoverable:
+        return onLost();
+    case RoomsResult::SuccessRecovered:
+        return onRecovered();
+    default:
+        return onFailed(result);
+    }
+}
+
+void RoomsLink::onNewSession() {
+    endRecovery();
+    joined_ = false;
 }
 
 void RoomsLink::onLost() {

@@ -26,6 +26,7 @@ public:
 
 private:
     void onConnectionDone(RoomsResult result);
+    void onNewSession();
     void onLost();
     void onRecovered();
     void onFailed(RoomsResult result);

@@ -31,6 +31,8 @@ struct HttpEngine::Transfer {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
+        // A proxy could not reach a server on this computer, and rooms and chat connect directly anyway.
+        set(CURLOPT_PROXY, "");
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(CONNECT_LIMIT.count()));
         set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));

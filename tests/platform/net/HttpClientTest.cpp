@@ -1,6 +1,6 @@
 #include "platform/net/NetFixture.h"
 
-namespace hd::test {
+namespace hd {
 namespace {
 
 using Kind = BackendException::Kind;
@@ -67,4 +67,4 @@ TEST_F(HttpClientTest, AWriteOutlivesItsOwnerAndTheApplicationButIsNotAnswered) 
 }
 
 } // namespace
-} // namespace hd::test
+} // namespace hd

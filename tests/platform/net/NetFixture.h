@@ -11,7 +11,7 @@
 
 #include <thread>
 
-namespace hd::test {
+namespace hd {
 
 /// The clients without a game, against the real server. The scheduler's clock stands still unless a test moves it.
 class NetFixture : public testing::Test, public Owner {
@@ -62,4 +62,4 @@ protected:
     std::optional<HttpClient> client{std::in_place, caFile()};
 };
 
-} // namespace hd::test
+} // namespace hd

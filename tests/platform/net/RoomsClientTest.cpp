@@ -2,7 +2,7 @@
 
 #include "platform/net/NetFixture.h"
 
-namespace hd::test {
+namespace hd {
 namespace {
 
 struct Player : Owner {
@@ -91,4 +91,4 @@ TEST_F(RoomsClientTest, ResumesWithWhatItMissedAndSignsOutAtTheEnd) {
 }
 
 } // namespace
-} // namespace hd::test
+} // namespace hd

@@ -2,7 +2,7 @@
 
 #include "platform/net/NetFixture.h"
 
-namespace hd::test {
+namespace hd {
 namespace {
 
 class XmppClientTest : public NetFixture {
@@ -71,4 +71,4 @@ TEST_F(XmppClientTest, TellsNoPasswordToAServerThatItCannotVerifyOrReach) {
 }
 
 } // namespace
-} // namespace hd::test
+} // namespace hd

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace hd::test {
+namespace hd {
 
 namespace {
 
@@ -96,4 +96,4 @@ void Relay::closeAll() {
             close(descriptor);
 }
 
-} // namespace hd::test
+} // namespace hd

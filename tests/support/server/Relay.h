@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-namespace hd::test {
+namespace hd {
 
 /// A stretch of network that a test can break: it passes TCP connections on to a loopback port.
 class Relay {
@@ -40,4 +40,4 @@ private:
     std::jthread thread_;
 };
 
-} // namespace hd::test
+} // namespace hd

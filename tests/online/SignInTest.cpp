@@ -1,0 +1,73 @@
+#include "game/multiplayer/AuthenticationHandler.h"
+#include "game/multiplayer/Multiplayer.h"
+#include "game/multiplayer/OnlineAccess.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/DB.h"
+#include "platform/ui/ResourceManager.h"
+#include "support/online/OnlineFixture.h"
+
+namespace hd {
+namespace {
+
+class SignInTest : public OnlineFixture {
+protected:
+    SignInTest() { launchToCastle(); }
+
+    static std::string success() { return localize("settings.authentication_success"); }
+};
+
+TEST_F(SignInTest, ANewPlayerGetsAnIdAccountsAndARating) {
+    std::vector<std::string> expected;
+    for (const char* key : {"authentication", "authentication", "auth.msg1", "auth.msg4", "authentication", "auth.msg2",
+                            "connecting", "authentication_success"})
+        expected.push_back(localize(std::string("settings.") + key));
+    EXPECT_EQ(signIn(), expected);
+    EXPECT_TRUE(multiplayer().isOnline());
+    EXPECT_EQ(multiplayer().raiting().value().value, 1500);
+    const Value onDisk = ValueFolder(device.dataDirectory()).read(DB::PROFILES);
+    EXPECT_EQ(onDisk["Ann"]["settings"][ONLINE_ID], Value(activeOnlineId()));
+    EXPECT_EQ(signIn(), std::vector{success()});
+
+    multiplayer().setRaitingValue(1517);
+    relaunch();
+    EXPECT_EQ(signIn(false).back(), success());
+    EXPECT_EQ(multiplayer().raiting().value().value, 1517);
+    EXPECT_FALSE(multiplayer().isConnected());
+}
+
+TEST_F(SignInTest, AnotherProfileSignsInAfreshUnlessItsNameIsTaken) {
+    WebProbe(server).signUp("bob");
+    ASSERT_EQ(signIn().back(), success());
+
+    AppsUtil::createProfile("Bob");
+    EXPECT_FALSE(multiplayer().isAuthenticated());
+    EXPECT_EQ(signIn().back(), localize("settings.auth.msg3"));
+    EXPECT_EQ(activeOnlineId(), "");
+
+    ProfileUtil::changeActiveProfileName("Бобби");
+    EXPECT_EQ(signIn().back(), success());
+    EXPECT_EQ(multiplayer().player(), "Бобби");
+}
+
+TEST_F(SignInTest, EachRunGoesOnWhereTheLastOneBrokeOff) {
+    setNetwork(Relay::State::Cut);
+    EXPECT_EQ(signIn().back(), localize("connection.network_error"));
+
+    webRelay.set(Relay::State::Up);
+    AuthenticationHandler abandoned;
+    abandoned.authenticate("Ann");
+    abandoned.destroy();
+    await("the reserved name's id", [] { return !activeOnlineId().empty(); });
+
+    // The backend's account is made, and the chat's is not.
+    EXPECT_EQ(signIn().back(), "Service Unavailable");
+    EXPECT_EQ(signIn().back(), "Service Unavailable");
+    EXPECT_FALSE(multiplayer().isAuthenticated());
+
+    chatRelay.set(Relay::State::Up);
+    EXPECT_EQ(signIn().back(), success());
+    EXPECT_TRUE(multiplayer().isOnline());
+}
+
+} // namespace
+} // namespace hd

@@ -1,0 +1,88 @@
+#include "game/utils/StatisticsSender.h"
+
+#include "event/GameActions.h"
+#include "game/data/GameResult.h"
+#include "game/data/GameSettings.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/DB.h"
+#include "game/utils/StatisticsRecords.h"
+#include "support/online/OnlineFixture.h"
+
+namespace hd {
+namespace {
+
+class StatisticsSenderTest : public OnlineFixture {
+protected:
+    StatisticsSenderTest() : OnlineFixture({.chat = false}) {
+        device.options().date = std::chrono::floor<Milliseconds>(std::chrono::system_clock::now());
+        device.restart();
+        storeProfile("Ann", Value::map({{"onlineId", ann.onlineId}}));
+    }
+
+    static GameResult resultOf(const std::string& name, int points) {
+        const Date now = scheduler().date();
+        GameOverPlayerData own{{.name = name}, {.allScore = points, .startTime = now - 60s, .endTime = now}};
+        return {{own, {{.name = "Bot", .aiLevel = 3}}, {{.name = "Far", .isOnlinePlayer = true}}}, own.data};
+    }
+
+    static void finishWorldGame(int points) {
+        gameSettings().setGameMode(GameMode::VsWorld);
+        GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, resultOf("Ann", points));
+    }
+
+    static Value queued(std::string_view queue = "gamesToSend") {
+        StatisticsSender::save();
+        return DB::getObject(queue);
+    }
+
+    UrlVariables bestGame() {
+        std::optional<UrlVariables> reply;
+        AppsUtil::serverRequest(*this, "/not/bestgame.php", {{"Nick", "Ann"}},
+                                [&](const auto& given) { reply = given; });
+        await("the script", [&] { return reply.has_value(); });
+        return *reply;
+    }
+
+    Identity ann = WebProbe(server).signUp("Ann");
+};
+
+TEST_F(StatisticsSenderTest, AFailedUploadSurvivesARestartAndOnlyWhatWasSentLeavesTheQueue) {
+    setNetwork(Relay::State::Cut);
+    launchToCastle();
+    finishWorldGame(12);
+    EXPECT_TRUE(bestGame().empty());
+
+    device.restart();
+    setNetwork(Relay::State::Stalled);
+    launch();
+    finishWorldGame(30);
+    ASSERT_EQ(queued().size(), 2u);
+    setNetwork(Relay::State::Up);
+    await("the upload", [] { return queued().size() < 2; });
+    StatisticsSender::updateLastGame("VsWorldRank", 4);
+    EXPECT_EQ(queued().at(0)["Points"], Value(30));
+    EXPECT_EQ(queued().at(0)["VsWorldRank"], Value(4));
+    EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "12"}}));
+}
+
+TEST_F(StatisticsSenderTest, RecordsCountThePlayersAndHoldNoSecret) {
+    launch();
+    gameSettings().setGameMode(GameMode::VsWorld);
+    const Value own = StatisticsRecords::game(resultOf("Ann", 5), {.latitude = 1.5});
+    const Value::Map expected{{"Nick", "Ann"},    {"GameMode", 2},      {"Players", 3},    {"Online", 1},
+                              {"Local", 0},       {"Grumpy", 1},        {"Naive", 0},      {"Points", 5},
+                              {"VsWorldRank", 0}, {"Fastest", nullptr}, {"Latitude", 1.5}, {"Speed", nullptr},
+                              {"Language", "en"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_TRUE(own.contains(key) && own[key] == value) << key;
+
+    const Value others = StatisticsRecords::game(resultOf("Bob", 5), {});
+    EXPECT_TRUE(others["Points"].isNull() && others["StartTime"].isNull());
+    EXPECT_EQ(others["Local"], Value(1));
+
+    StatisticsSender::updateError("Refused " + ann.onlineId + " and " + build.makerPassword);
+    EXPECT_EQ(queued("errors").at(0)["Message"], Value("Refused *** and ***"));
+}
+
+} // namespace
+} // namespace hd
