@@ -3,7 +3,9 @@
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/RankTable.h"
 #include "game/ui/screens/RateItPopup.h"
+#include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/Alert.h"
@@ -31,6 +33,25 @@ void playedRecords(GameDriver& game) {
     MainUI::show(id);
     game.device.advanceFrames();
     game.device.tap(localize("HintInStartGame.multiplayer"));
+}
+
+void enteredCode(GameDriver& game) {
+    MainUI::show(MainUI::IMPORT_PROFILE);
+    game.waitForScreen(MainUI::IMPORT_PROFILE);
+    game.device.tap("code1");
+    game.device.type("0d8b44e6-9a0c-4bd8-b06d-58e0a9d4b6c3");
+}
+
+void globalRanking(GameDriver& game) {
+    MainUI::show(MainUI::GLOBAL_SCOREBOARD);
+    game.waitForScreen(MainUI::GLOBAL_SCOREBOARD);
+    MainUI::hideMessage();
+    std::vector<RankData> ranks;
+    for (int rank = 1; rank <= 40; ++rank)
+        ranks.push_back({std::to_string(rank), fmt::format("Ghost{}", rank), std::to_string(2000 - 17 * rank)});
+    RankTable& table = *game.device.find<RankTable>();
+    table.setRanks(std::move(ranks));
+    table.list().setSelectedIndex(2);
 }
 
 template <GameMode mode, int players>
@@ -64,6 +85,8 @@ constexpr Exhibit EXHIBITS[] = {
     // Profiles.
     {"profile", screen<MainUI::PROFILE>},
     {"change-name", screen<MainUI::CHANGE_PROFILE_NAME>},
+    {"transfer-export", screen<MainUI::EXPORT_PROFILE>},
+    {"transfer-import", enteredCode},
 
     // Options and help.
     {"options", screen<MainUI::OPTIONS>},
@@ -77,6 +100,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"statistics-empty", screen<MainUI::STATISTICS>},
     {"statistics", playedRecords<MainUI::STATISTICS>},
     {"local-ranking", playedRecords<MainUI::LOCAL_SCOREBOARD>},
+    {"global-ranking", globalRanking},
 
     // The end of a game.
     {"game-over-solo", gameOver<GameMode::Survival, 1>},
@@ -88,6 +112,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"rate", [](GameDriver&) { MainUI::showPopup<RateItPopup>(); }},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
     {"question", question},
+    {"recovering", [](GameDriver&) { MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane"); }},
 
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},

@@ -7,6 +7,7 @@
 #include "game/ui/screens/ExportProfileScreen.h"
 #include "game/ui/screens/GameModesScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
+#include "game/ui/screens/GlobalRankingScreen.h"
 #include "game/ui/screens/HelpScreen.h"
 #include "game/ui/screens/ImportProfileScreen.h"
 #include "game/ui/screens/LanguagesScreen.h"
@@ -47,6 +48,7 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     // Moving a profile to another device, and the rating board.
     {MainUI::EXPORT_PROFILE, make<ExportProfileScreen>},
     {MainUI::IMPORT_PROFILE, make<ImportProfileScreen>},
+    {MainUI::GLOBAL_SCOREBOARD, make<GlobalRankingScreen>},
 
     // Options, help and records.
     {MainUI::OPTIONS, make<OptionsScreen>},

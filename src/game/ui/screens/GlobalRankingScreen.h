@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/multiplayer/app42/App42Records.h"
+#include "game/ui/screens/generic/RecordsPage.h"
+
+namespace hd {
+
+class AppleLoaderGpu;
+class RankTable;
+
+/// Every online player by their rating, with the active profile's row highlighted.
+class GlobalRankingScreen final : public RecordsPage {
+public:
+    explicit GlobalRankingScreen(const ScreenRecords& records);
+
+private:
+    void initializeScreen() override;
+    void drawDefault() override;
+    void onRankings(const BoardAnswer& answer);
+
+    RankTable& table_;
+    AppleLoaderGpu& spinner_;
+};
+
+} // namespace hd
