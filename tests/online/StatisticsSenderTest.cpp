@@ -14,6 +14,8 @@ namespace {
 class StatisticsSenderTest : public OnlineFixture {
 protected:
     StatisticsSenderTest() : OnlineFixture({.chat = false}) {
+        // The server counts a game by its date.
+        device.quit();
         device.options().date = std::chrono::floor<Milliseconds>(std::chrono::system_clock::now());
         device.restart();
         storeProfile("Ann", Value::map({{"onlineId", ann.onlineId}}));

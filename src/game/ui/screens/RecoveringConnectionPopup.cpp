@@ -3,6 +3,7 @@
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
+#include "game/ui/MainTheme.h"
 #include "game/ui/renderers/RecoveringUserItemRenderer.h"
 
 namespace hd {
@@ -21,6 +22,8 @@ RecoveringConnectionPopup::RecoveringConnectionPopup(const std::string& username
 }
 
 void RecoveringConnectionPopup::initializeScreen() {
+    background.setVisible(false);
+    setBackground(MainTheme::defaultBgTexture());
     btnOk.setVisible(false);
     btnClose.setVisible(false);
     subtitle.setText(localize("connection.error_recoverable"));
