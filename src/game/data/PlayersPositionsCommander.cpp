@@ -14,8 +14,33 @@ namespace {
 constexpr std::string_view PLAYERS_POSITION = "playersPosition";
 constexpr PlayersPositionsCommander::SeatOrder FIRST_PLACES{0, 1, 2, 3, 4, 5};
 
-/// The place that each ninth of the screen belongs to, by row and column.
-constexpr int PLACE_OF_CELL[3][3] = {{0, 6, 2}, {4, 6, 5}, {3, 7, 1}};
+enum Place { TopLeft, BottomRight, TopRight, BottomLeft, MiddleLeft, MiddleRight, TopCentre, BottomCentre };
+
+/// The place that each ninth of the screen belongs to.
+constexpr Place PLACE_OF_CELL[3][3] = {
+    {TopLeft, TopCentre, TopRight},
+    {MiddleLeft, TopCentre, MiddleRight},
+    {BottomLeft, BottomCentre, BottomRight},
+};
+
+/// In faces: a lower stage holds neither three seats over the corner menu, nor a whole seat over the card.
+constexpr double ROOMY_HEIGHT = 4.75;
+/// In faces: on a narrower stage the figures reach its edges.
+constexpr double ROOMY_WIDTH = 4.75;
+constexpr double CRAMPED_SCALE = 0.7;
+
+double faceSide() {
+    return GameSettings::defaulAvatarHeight * baseScale();
+}
+
+bool isCramped() {
+    return GameSettings::stageHeight() < ROOMY_HEIGHT * faceSide();
+}
+
+bool isTaken(int place) {
+    const auto& players = globalVars().players;
+    return players && std::ranges::count(players->localPlayersData(), place, &PlayerData::positionIndexInDeck) > 0;
+}
 
 std::size_t horizontalPart(double x) {
     const double width = GameSettings::stageWidth();
@@ -35,13 +60,29 @@ std::optional<Point> PlayersPositionsCommander::getAvatarsPositionsByDeckIndex(i
 
     const double width = GameSettings::stageWidth();
     const double height = GameSettings::stageHeight();
-    const double face = GameSettings::defaulAvatarHeight * baseScale();
+    const double face = faceSide();
     const double left = std::trunc(OrientationController::isLandscape() ? width / 14 : face / 2);
     const double right = width - left;
     const double top = 1.2 * face;
     const double middle = height / 2 + face / 2.5;
     const double bottom = height - face / 3;
     const double aboveCornerMenu = height - face / 1.2;
+
+    if (isCramped()) {
+        if (index == BottomLeft && isTaken(MiddleLeft))
+            return Point{1.15 * face, bottom}; // beside the corner menu
+        if (index == TopCentre)
+            return Point{width / 2, CRAMPED_SCALE * face};
+        if (index == BottomCentre)
+            return Point{width / 2 + face, height - face / 6}; // beside the foremost figure
+    }
+
+    if (width < ROOMY_WIDTH * face) {
+        if (index == MiddleLeft && !isTaken(TopCentre))
+            index = TopCentre;
+        if (index == MiddleRight && !isTaken(BottomCentre))
+            index = BottomCentre;
+    }
 
     const std::array<Point, PLACES> points{{{left, top},
                                             {right, bottom},
@@ -52,6 +93,10 @@ std::optional<Point> PlayersPositionsCommander::getAvatarsPositionsByDeckIndex(i
                                             {width / 2, top},
                                             {width / 2, bottom}}};
     return points[static_cast<std::size_t>(index)];
+}
+
+double PlayersPositionsCommander::scaleOfPlace(int index) {
+    return isCramped() && (index == TopCentre || index == BottomCentre) ? CRAMPED_SCALE : 1;
 }
 
 int PlayersPositionsCommander::getDeckIndex(Point point) {

@@ -21,8 +21,11 @@ public:
     /// The place of each player, in player order.
     using SeatOrder = std::array<int, GameSettings::MAX_PLAYERS>;
 
-    /// A place's point on the stage; none for an index that is no place.
+    /// A place's point on the stage; none for an index that is no place. On a screen that is very wide or very tall,
+    /// some places step aside so that no seat covers another, or a figure.
     static std::optional<Point> getAvatarsPositionsByDeckIndex(int index);
+    /// On a wide screen the seats above and below the card are smaller, to keep clear of it and of the figures.
+    static double scaleOfPlace(int index);
     /// The place to which a point of the stage belongs.
     static int getDeckIndex(Point point);
 

@@ -61,10 +61,13 @@ void Player::setStartPosition(Point point, bool withoutAnimation) {
     startPosition_ = point;
     if (glide_)
         glide_->cancel();
-    if (withoutAnimation)
+    const double scale = PlayersPositionsCommander::scaleOfPlace(data_->positionIndexInDeck);
+    if (withoutAnimation) {
         setPosition(point);
-    else if (position() != point)
-        glide_ = juggler().tween(*this, GLIDE).moveTo(point);
+        setScale(scale);
+    } else {
+        glide_ = juggler().tween(*this, GLIDE).moveTo(point).to(Prop::scale, scale);
+    }
 }
 
 void Player::onScore(int score) {
@@ -116,6 +119,11 @@ void Player::showPauseButton(bool shown) {
     pauseButton_.setVisible(shown);
 }
 
+DisplayObject* Player::hitContent(Point point) {
+    // During a round a seat must not shield a figure that reaches under it.
+    return locked_ && !pauseButton_.visible() ? nullptr : Sprite::hitContent(point);
+}
+
 void Player::onTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Began) {
         if (finger_ == touch.id)
@@ -137,7 +145,7 @@ void Player::followFinger(const Touch& touch) {
         return;
     }
     letGo();
-    if (carried && touch.phase == TouchPhase::Ended)
+    if (carried && touch.phase == TouchPhase::Ended && position() != startPosition_)
         PlayersPositionsCommander::setNewAvatarPosition(*this);
 }
 

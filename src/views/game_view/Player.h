@@ -38,6 +38,9 @@ public:
     void showPauseButton(bool shown);
     void removePlayer();
 
+protected:
+    DisplayObject* hitContent(Point point) override;
+
 private:
     void setNewAvatarFace(const std::string& name);
     void onScore(int score);

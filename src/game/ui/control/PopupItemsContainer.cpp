@@ -77,7 +77,7 @@ void PopupItemsContainer::shelve(DisplayObject& item, Group& panel) {
 
 void PopupItemsContainer::layOut() {
     for (Group* panel : {&vertical_, &horizontal_}) {
-        panel->setPosition(placeOf(*panel, false));
+        panel->setPosition(placeOf(*panel, toggle_.isSelected() && !animating_));
     }
 }
 
