@@ -1,0 +1,107 @@
+#include "views/game_view/SettingsContainer.h"
+
+#include "game/data/GameRun.h"
+#include "game/data/GameSettings.h"
+#include "game/data/SoundController.h"
+#include "game/ui/MainUI.h"
+#include "game/utils/ProfileUtil.h"
+#include "platform/ui/ResourceManager.h"
+#include "support/game/GameFixture.h"
+
+namespace hd {
+namespace {
+
+class SettingsContainerTest : public GameFixture {
+protected:
+    void answer(std::string_view key) {
+        device.advance(0.5s);
+        device.tap(localize(key));
+    }
+};
+
+TEST_F(SettingsContainerTest, ItPausesTheGameAndKeepsItPausedBehindAScreen) {
+    launchToCastle();
+    enterSurvival();
+    go();
+    openCornerMenu();
+    EXPECT_TRUE(GameRun::instance().paused());
+
+    device.tap("options");
+    waitForScreen(MainUI::OPTIONS);
+    device.advance(15s);
+    EXPECT_TRUE(GameRun::running());
+
+    MainUI::hide();
+    device.tap("restart");
+    answer("game.popup.no");
+    EXPECT_TRUE(GameRun::running());
+    device.tap("restart");
+    answer("game.popup.yes");
+    EXPECT_FALSE(GameRun::running());
+    EXPECT_FALSE(SettingsContainer::isOpen());
+    EXPECT_TRUE(device.find("buttonGo"));
+}
+
+TEST_F(SettingsContainerTest, ItStillAnswersAfterAYesThatCameWhenItHadClosed) {
+    launchToCastle();
+    enterSurvival();
+    openCornerMenu();
+    EXPECT_FALSE(device.find("profile"));
+    device.tap("home");
+    SettingsContainer::close();
+    device.advance(1s);
+    answer("game.popup.yes");
+    waitForViewSwitch();
+    EXPECT_FALSE(gameSettings().isTableActive());
+
+    openCornerMenu();
+    EXPECT_FALSE(device.find("restart"));
+    EXPECT_FALSE(device.find("home"));
+    device.tap("profile");
+    waitForScreen(MainUI::PROFILE);
+}
+
+TEST_F(SettingsContainerTest, RestartingAGameOfSeveralLeadsToItsSetUp) {
+    launchToCastle();
+    enterLocalGame({"Bob"});
+    go();
+    openCornerMenu();
+    device.tap("restart");
+    answer("game.popup.yes");
+    waitForScreen(MainUI::MULTIPLAYER);
+    EXPECT_FALSE(GameRun::running());
+}
+
+TEST_F(SettingsContainerTest, EachSwitchFlipsAndStoresItsOwnSound) {
+    launchToCastle();
+    SoundController::enableSoundAndMusic();
+    openCornerMenu();
+    const Value settings = ProfileUtil::getActiveProfileSettings();
+
+    device.tap("music");
+    EXPECT_FALSE(SoundController::musicPlaying());
+    EXPECT_TRUE(SoundController::soundEnabled());
+    EXPECT_EQ(settings["isMusicEnabled"], false);
+
+    device.tap("effects");
+    device.tap("music");
+    EXPECT_FALSE(SoundController::soundEnabled());
+    EXPECT_EQ(settings["isSoundsEnabled"], false);
+    EXPECT_EQ(settings["isMusicEnabled"], true);
+}
+
+TEST_F(SettingsContainerTest, TipsShowWhileTheirButtonIsHeld) {
+    launchToCastle();
+    enterLocalGame({}, {1});
+    openCornerMenu();
+
+    device.press(device.get("tips").globalBounds().center());
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("tip.ai")));
+    device.release();
+    device.advanceFrames();
+    EXPECT_FALSE(device.find(localize("tip.ai")));
+}
+
+} // namespace
+} // namespace hd
