@@ -50,6 +50,12 @@ void GameViewController::renameOwnPlayer() {
     lineup_.renameFirst(name);
 }
 
+void GameViewController::abandonGame() {
+    onGameReset();
+    statistics_->stop();
+    gameIsOver_ = true;
+}
+
 void GameViewController::onGameReset() {
     gameIsOver_ = false;
     grabs_.reset();

@@ -48,6 +48,13 @@ public:
     bool isRoundOpen() const { return rounds_.isOpen(); }
     /// For a round in which all who are left hold a figure because another has gone.
     void checkRoundOver() { rounds_.checkRoundOver(); }
+    /// For a round that nobody can win any more.
+    void closeRound() { rounds_.endRound(); }
+    bool isDecidedByKnockout() const { return rounds_.isDecidedByKnockout(); }
+    /// In an online room every round, the last too, ends in NEW_ROUND; the table then waits for this call.
+    void dealOrEndGame() { rounds_.dealOrEndGame(); }
+    /// Clears the table without results, and without offering another game.
+    void abandonGame();
 
     void onTableClick(FigureType figure) { grabs_.onTableClick(figure); }
     void touchBegin(const FigureTouch& touch) { grabs_.touchBegin(touch); }

@@ -115,7 +115,11 @@ void GameEnding::closeGame() {
 
 GameResult GameEnding::fixResult() const {
     const GameStatistics& statistics = view_.controller().statistics();
-    GameResult result{.winner = snapshotOf(getWinner(view_.players(), statistics))};
+    // A dead heat goes by the order of the players, and each device of a room has its own player first.
+    PlayerList contenders = view_.players();
+    if (gameSettings().gameMode() == GameMode::HotseatOnline)
+        std::ranges::sort(contenders, {}, &PlayerData::name);
+    GameResult result{.winner = snapshotOf(getWinner(contenders, statistics))};
     for (const PlayerPtr& player : view_.players())
         result.players.push_back({snapshotOf(*player), statistics.getGameResult(player->name)});
     return result;

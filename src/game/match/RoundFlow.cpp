@@ -32,6 +32,10 @@ GameStatistics& statistics() {
     return GameViewController::instance().statistics();
 }
 
+bool isRoomGame() {
+    return multiplayer().isGameStarted() && gameSettings().gameMode() == GameMode::HotseatOnline;
+}
+
 void recordScore(const PlayerData& player) {
     statistics().updateCards(player.name, player.score());
     statistics().updateallScore(player.name, player.allScore());
@@ -61,11 +65,23 @@ void RoundFlow::reset() {
     scores_ = {};
     view_.resetCard();
     if (const GlobalVars& views = globalVars(); views.gameTable) {
-        views.animatedFiguresContainer->hideAllFigures();
-        views.gameTable->showAllFigures();
+        clearFigures();
         views.backCounter->cancel();
         views.cardsMotion->cancel();
     }
+}
+
+void RoundFlow::clearFigures() {
+    globalVars().animatedFiguresContainer->hideAllFigures();
+    globalVars().gameTable->showAllFigures();
+}
+
+// A claim that was decided late has taken its figure after the others went back.
+void RoundFlow::dealOrEndGame() {
+    if (GameViewController::gameIsOver() || isDecidedByKnockout())
+        return endGame();
+    clearFigures();
+    getNewCard({});
 }
 
 void RoundFlow::getNewCard(std::optional<bool> simple) {
@@ -193,7 +209,7 @@ void RoundFlow::onGoButton() {
 void RoundFlow::returnFigures() {
     globalVars().backCounter->cancel();
     if (GameViewController::gameIsOver())
-        return endGame();
+        return isRoomGame() ? gameBus().dispatchEvent(GameEvent::NEW_ROUND) : endGame();
     AnimatedFiguresContainer::eventDispatcher().once(AnimatedFiguresContainer::FIGURES_RETURNED, &waits_,
                                                      [this] { onFiguresReturned(); });
     globalVars().animatedFiguresContainer->returnFigures();
@@ -201,6 +217,8 @@ void RoundFlow::returnFigures() {
 
 // A grab made meanwhile may have decided the game already; the end of its own round will say so.
 void RoundFlow::onFiguresReturned() {
+    if (isRoomGame())
+        return gameBus().dispatchEvent(GameEvent::NEW_ROUND);
     if (!GameRun::running() || GameViewController::gameIsOver())
         return;
     if (isDecidedByKnockout())

@@ -25,13 +25,15 @@ public:
     bool hasGrabbed(const PlayerData& player) const { return scores_.hasGrabbed(player); }
     bool isTaken(FigureType figure) const;
     void checkRoundOver();
+    void endRound();
+    bool isDecidedByKnockout() const;
+    void dealOrEndGame();
     /// Silently calls off whatever the round was waiting for, and clears the table.
     void reset();
 
 private:
     std::optional<CardData> drawCard(std::optional<bool> simple);
     void onAnswer(const Answer& answer);
-    void endRound();
     void turnCardBack();
     void pauseBetweenRounds();
     void onGoButton();
@@ -45,7 +47,7 @@ private:
     void onPaused();
     void onResumed();
     int enabledPlayers() const;
-    bool isDecidedByKnockout() const;
+    void clearFigures();
 
     GameView& view_;
     RoundScores scores_;

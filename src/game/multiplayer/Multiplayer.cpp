@@ -4,6 +4,7 @@
 #include "game/data/GameConfiguration.h"
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/ChatLink.h"
+#include "game/multiplayer/MultiplayerCommonGame.h"
 #include "game/multiplayer/RoomsLink.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/utils/Encoder.h"
@@ -14,9 +15,10 @@ namespace hd {
 
 namespace {
 
-std::unique_ptr<IMultiplayerGame> makeGame([[maybe_unused]] GameView& gameView,
-                                           [[maybe_unused]] const GameConfiguration& configuration) {
-    return nullptr;
+std::unique_ptr<IMultiplayerGame> makeGame(GameView& gameView, const GameConfiguration& configuration) {
+    if (configuration.gameMode == GameMode::VsWorld)
+        return nullptr;
+    return std::make_unique<MultiplayerCommonGame>(gameView, configuration);
 }
 
 } // namespace

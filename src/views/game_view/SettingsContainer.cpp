@@ -13,6 +13,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/PopupItemsContainer.h"
+#include "game/ui/screens/ChatScreen.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
 #include "platform/core/Random.h"
@@ -30,6 +31,7 @@ constexpr double BUTTON_SHARE = 0.09;
 /// Lets a button's burst be seen before a screen covers it.
 constexpr Seconds SCREEN_DELAY = 0.25s;
 constexpr Seconds SCREEN_SLIDE = 0.5s;
+constexpr Seconds CHAT_CALLOUT_TIME = 2s;
 
 struct ScreenButton {
     std::string_view picture;
@@ -74,6 +76,7 @@ void SettingsContainer::build() {
     container_->onToggle = [this] { onToggle(); };
     container_->onAnimationComplete = [this] { updateContainer(); };
     addButtons(side);
+    addChatScreen();
     place();
     updateContainer();
     showWhenIntroIsOver();
@@ -89,6 +92,7 @@ void SettingsContainer::addButtons(double side) {
             makeButton(button.picture, side, [this, screen = button.screen] { openScreen(screen); }));
 
     restart_ = &makeButton("restart", side, [this] { confirm("restart_game", &SettingsContainer::restart); });
+    chat_ = &makeButton("chat", side, [this] { openChat(); });
     home_ = &makeButton("home", side, [this] { confirm("quit_game", &SettingsContainer::goHome); });
     profile_ = &makeButton(anyFacePicture(), side, [] { slideIn(MainUI::PROFILE); });
     profile_->setName("profile");
@@ -103,6 +107,20 @@ DisplayObject& SettingsContainer::makeButton(std::string_view picture, double si
         action();
     });
     return button;
+}
+
+// The chat covers the table and this menu, and lies under the hints. Its lines are those of one game.
+void SettingsContainer::addChatScreen() {
+    Sprite& root = *globalVars().gpuContainer;
+    ChatScreen& screen = root.addChildAt(std::make_unique<ChatScreen>(), root.childIndex(*globalVars().hintsContainer));
+    chatScreen_ = screen;
+    screen.hide();
+    screen.addEventListener(ChatScreen::NEW_MESSAGE, this, &SettingsContainer::announceMessages);
+    gameBus().addEventListener(GameEvent::GAME_OVER, &screen, &ChatScreen::clearChat);
+    multiplayer().addEventListener(MultiplayerEvent::MULTIPLAYER_DEACTIVATED, &screen, [&screen] {
+        screen.clearChat();
+        screen.hide();
+    });
 }
 
 void SettingsContainer::showWhenIntroIsOver() {
@@ -130,6 +148,7 @@ void SettingsContainer::subscribe() {
 
 void SettingsContainer::place() {
     setPosition(0, GameSettings::stageHeight() - container_->openOrCloseToggle().height());
+    chatScreen_->setSize(GameSettings::stageWidth(), GameSettings::stageHeight());
 }
 
 void SettingsContainer::onGameModeChanged() {
@@ -150,6 +169,10 @@ void SettingsContainer::updateContainer() {
         container_->addToVerticalContainer(*restart_);
     else
         container_->removeFromVerticalContainer(*restart_);
+    if (onTable && mode == GameMode::HotseatOnline)
+        container_->addToVerticalContainer(*chat_);
+    else
+        container_->removeFromVerticalContainer(*chat_);
     container_->removeFromHorizontalContainer(onTable ? *profile_ : *home_);
     container_->addToHorizontalContainer(onTable ? *home_ : *profile_);
 }
@@ -176,6 +199,25 @@ void SettingsContainer::openScreen(std::string_view screen) {
     container_->setTouchable(false);
     juggler().delayCall(*this, SCREEN_DELAY, [screen] { slideIn(screen); });
     juggler().delayCall(*this, SCREEN_DELAY + SCREEN_SLIDE, [this] { container_->setTouchable(true); });
+}
+
+void SettingsContainer::openChat() {
+    container_->setTouchable(false);
+    juggler().delayCall(*this, SCREEN_DELAY, [this] {
+        container_->setTouchable(true);
+        close();
+        chatScreen_->show();
+        MainUI::screenTransitionAnimation(*chatScreen_, MainUI::SCREEN_TRANSITION_TOP_BOTTOM);
+    });
+}
+
+void SettingsContainer::announceMessages(int unread) {
+    if (chatCallout_)
+        chatCallout_->close();
+    Callout& callout = MainUI::showHint(fmt::format("{} {}", unread, localize("chat.new_messages")),
+                                        isOpen() ? *chat_ : container_->openOrCloseToggle(), Callout::Direction::Right);
+    chatCallout_ = callout;
+    juggler().delayCall(callout, CHAT_CALLOUT_TIME, [&callout] { callout.close(); });
 }
 
 void SettingsContainer::confirm(std::string_view titleKey, void (SettingsContainer::*action)()) {

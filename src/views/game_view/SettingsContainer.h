@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Weak.h"
 #include "platform/display/Sprite.h"
 
 #include <functional>
@@ -8,6 +9,8 @@
 
 namespace hd {
 
+class Callout;
+class ChatScreen;
 class PopupItemsContainer;
 
 /// The menu in the bottom left corner, on the start screen and the table alike. While it is open a local game pauses.
@@ -31,6 +34,7 @@ private:
     void build();
     void addButtons(double side);
     DisplayObject& makeButton(std::string_view picture, double side, std::function<void()> action);
+    void addChatScreen();
     void subscribe();
     void place();
 
@@ -42,14 +46,19 @@ private:
     void showWhenIntroIsOver();
     void askForProfile();
     void openScreen(std::string_view screen);
+    void openChat();
+    void announceMessages(int unread);
     void confirm(std::string_view titleKey, void (SettingsContainer::*action)());
     void restart();
     void goHome();
 
     PopupItemsContainer* container_ = nullptr;
     DisplayObject* restart_ = nullptr;
+    DisplayObject* chat_ = nullptr;
     DisplayObject* home_ = nullptr;
     DisplayObject* profile_ = nullptr;
+    Weak<ChatScreen> chatScreen_;
+    Weak<Callout> chatCallout_;
 };
 
 } // namespace hd

@@ -1,0 +1,129 @@
+#include "game/multiplayer/room/RoomChannel.h"
+
+#include "game/multiplayer/room/RoomRecord.h"
+
+#include <algorithm>
+
+namespace hd {
+namespace {
+
+using enum MultiplayerCommand::Kind;
+
+/// An honest device is never more than a round ahead.
+constexpr std::ptrdiff_t MOST_WAITING_FROM_ONE = 200;
+
+} // namespace
+
+RoomChannel::RoomChannel(std::string ownName, const GameConfiguration& room, Wire wire)
+    : ownName_(std::move(ownName)), host_(room.creator), hostsPlayers_(RoomRecord::hostsPlayers(room)),
+      wire_(std::move(wire)), turn_{room.gamesPlayed} {}
+
+void RoomChannel::send(MultiplayerCommand command) {
+    if (command.isBoundToTurn())
+        command.turn = turn_;
+    wire_.toRoom(command.toLine());
+}
+
+void RoomChannel::receive(const ChatLine& line) {
+    auto command = MultiplayerCommand::parse(line.message);
+    if (!command || command->kind != REQUEST_MISSING_MESSAGES)
+        history_.push_back(line);
+    if (!command || !maySend(line.sender, *command) ||
+        std::ranges::count(waiting_, line.sender, &Received::sender) >= MOST_WAITING_FROM_ONE)
+        return;
+    waiting_.push_back({line.sender, std::move(*command)});
+    deliverDue();
+}
+
+bool RoomChannel::maySend(const std::string& sender, const MultiplayerCommand& command) const {
+    const auto speaksFor = [&](const std::string& player) {
+        return player == sender || (sender == host_ && std::ranges::count(hostsPlayers_, player) > 0);
+    };
+    switch (command.kind) {
+    case START_NEW_GAME:
+    case ALL_IS_READY:
+    case READY_PLAYERS_NUMBER:
+    case SHOW_FOOTS:
+        return sender == host_;
+    case PLAYER_READY_PHASE1:
+    case PLAYER_READY_PHASE2:
+    case SHOW_FOOTS_COMPLETED:
+        return command.player == sender;
+    case PLAYER_ACTION:
+        return speaksFor(command.action.player);
+    case PLAYER_CHANGE_AVATAR:
+        return speaksFor(command.player);
+    case REQUEST_MISSING_MESSAGES:
+        return sender != ownName_;
+    case CARD_CLICKED:
+    case HOST_PLAYER_CHANGE_NAME:
+        break;
+    }
+    return false;
+}
+
+// The commands of the game that has just ended are kept, because a device that is cut off may need them to finish it.
+void RoomChannel::moveTo(Turn turn) {
+    if (turn.game > turn_.game) {
+        std::erase_if(history_, [this](const ChatLine& line) {
+            const auto command = MultiplayerCommand::parse(line.message);
+            return !command || !command->turn || command->turn->game < turn_.game;
+        });
+    }
+    turn_ = std::max(turn_, turn);
+    deliverDue();
+}
+
+void RoomChannel::addUsers(const std::vector<std::string>& users) {
+    for (const std::string& user : users)
+        isInRoom_[user] = true;
+    deliverDue();
+}
+
+bool RoomChannel::isDue(const Received& received) const {
+    return isInRoom_.contains(received.sender) && received.command.turn.value_or(turn_) <= turn_;
+}
+
+void RoomChannel::deliverDue() {
+    if (std::exchange(delivering_, true))
+        return;
+    while (isAlive()) {
+        const auto due = std::ranges::find_if(waiting_, [this](const Received& each) { return isDue(each); });
+        if (due == waiting_.end())
+            break;
+        const Received received = std::move(*due);
+        waiting_.erase(due);
+        if (!isInRoom_.at(received.sender) || received.command.turn.value_or(turn_) != turn_)
+            continue;
+        received.command.kind == REQUEST_MISSING_MESSAGES ? answerRequest(received)
+                                                          : dispatchEvent(COMMAND, received.command);
+    }
+    delivering_ = false;
+}
+
+void RoomChannel::requestMissingMessages() {
+    asked_.emplace();
+    sendHistory();
+}
+
+void RoomChannel::sendHistory() {
+    send({.kind = REQUEST_MISSING_MESSAGES, .history = history_});
+}
+
+// Lines are compared, not counted: one that was sent twice would spoil a count.
+void RoomChannel::answerRequest(const Received& request) {
+    std::multiset<std::string_view> theirs;
+    for (const auto& [sender, message] : request.command.history)
+        if (sender == ownName_)
+            theirs.insert(message);
+    for (const auto& [sender, message] : history_)
+        if (sender == ownName_ && !theirs.extract(message))
+            wire_.toUser(request.sender, message);
+
+    // Somebody who was cut off at the same time as this device has missed its request.
+    if (asked_ && asked_->insert(request.sender).second)
+        sendHistory();
+    dispatchEvent(USER_RECOVERED, request.sender);
+}
+
+} // namespace hd
