@@ -1,12 +1,20 @@
 # The two kinds of target that the project is made of.
 
-# The standard headers that nearly every file needs, compiled once and shared by all targets.
+# hauntdash_precompile(<name> <headers>): the standard headers and these, compiled once for the targets that name it.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/precompiled.cpp" CONTENT "")
-add_library(precompiled OBJECT "${CMAKE_BINARY_DIR}/precompiled.cpp")
-target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-  <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
-target_compile_definitions(precompiled PRIVATE FMT_SHARED)
+function(hauntdash_precompile name)
+  add_library(${name} OBJECT "${CMAKE_BINARY_DIR}/precompiled.cpp")
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_compile_definitions(${name} PRIVATE FMT_SHARED)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> ${ARGN})
+endfunction()
+
+set(PLATFORM_HEADERS <platform/core/Scheduler.h> <platform/core/Timer.h> <platform/core/Value.h>
+  <platform/display/Image.h> <platform/display/Juggler.h> <platform/display/Stage.h>)
+hauntdash_precompile(precompiled)
+hauntdash_precompile(precompiled_platform ${PLATFORM_HEADERS})
 
 function(hauntdash_sources out)
   set(found "")
@@ -22,16 +30,17 @@ function(hauntdash_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# hauntdash_library(<name> SOURCES <files and folders> [EXCEPT <files and folders>] [PUBLIC <libs>] [PRIVATE <libs>])
+# hauntdash_library(<name> SOURCES <files and folders> [EXCEPT <files and folders>] [PUBLIC <libs>] [PRIVATE <libs>]
+#                   [PRECOMPILED <name>])
 function(hauntdash_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "SOURCES;EXCEPT;PUBLIC;PRIVATE" PRECOMPILED precompiled ${ARGN})
   hauntdash_sources(sources ${ARG_SOURCES})
   hauntdash_sources(excepted ${ARG_EXCEPT})
   list(REMOVE_ITEM sources ${excepted} "")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
 endfunction()
 
 # hauntdash_test(<name> SOURCES <files and folders> LINK <libs>)
@@ -41,6 +50,6 @@ function(hauntdash_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_LINK} fmt::fmt GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_precompile_headers(${name} REUSE_FROM precompiled_tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
