@@ -13,11 +13,11 @@ struct Tutorial : GameFixture {
         launch();
         waitFor("playedBefore");
         device.advance(5s);
-        device.tap("door_btn");
+        device.tap(*entry("door_btn"));
         waitForScreen(MainUI::PROFILE);
         device.tap("profileName");
         device.type("Ann");
-        device.tap("ok_button");
+        device.pressKey(Key::Enter);
         waitForViewSwitch();
         EXPECT_TRUE(device.find(localize("tip.buttonGo")));
         go();

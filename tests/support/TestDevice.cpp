@@ -43,6 +43,8 @@ Rect exposedBounds(const DisplayObject& object) {
 } // namespace
 
 TestDevice::TestDevice(DeviceOptions options) : options_(std::move(options)) {
+    // Tests run side by side, so software OpenGL need not take every core for each.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (options_.dataDirectory.empty())
         options_.dataDirectory = temporaryDirectory_ = makeTemporaryDirectory();
     switchOn();
@@ -63,7 +65,7 @@ void TestDevice::switchOn() {
         .mode = options_.realTime ? RuntimeOptions::Mode::RealTime : RuntimeOptions::Mode::Virtual,
         .windowSize = options_.screen,
         .arguments = options_.arguments,
-        .contentDirectory = HAUNTDASH_BAKED_DIR,
+        .contentDirectory = options_.contentDirectory.empty() ? HAUNTDASH_BAKED_DIR : options_.contentDirectory,
         .dataDirectory = options_.dataDirectory,
         .device = options_.facts,
         .seed = options_.seed,

@@ -17,6 +17,8 @@ struct DeviceOptions {
     bool realTime = false;
     /// Without one, a temporary folder that goes with the device.
     std::filesystem::path dataDirectory;
+    /// Without one, the baked content of this build.
+    std::filesystem::path contentDirectory;
 };
 
 /// A device in a test's hands: it runs the platform on a virtual clock, and does and sees what a player would.

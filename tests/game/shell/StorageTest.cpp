@@ -1,0 +1,96 @@
+#include "game/data/GameSettings.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/DB.h"
+#include "game/utils/FScoreboard.h"
+#include "game/utils/ProfileUtil.h"
+#include "platform/ui/ResourceManager.h"
+#include "support/game/GameFixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace hd {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Storage = GameFixture;
+
+TEST_F(Storage, WhatIsChangedInPlaceIsThereAfterARestartForItsOwnerAlone) {
+    launch();
+    AppsUtil::createProfile("Ann");
+    ProfileUtil::getActiveProfileSettings().set("countdown", 7).set("cardNumber", 5000);
+    EXPECT_FALSE(ProfileUtil::changeActiveProfileName("Ann"));
+    EXPECT_TRUE(ProfileUtil::changeActiveProfileName("Anna"));
+    DB::saveObject("../escape", 1);
+    relaunch();
+
+    EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Anna");
+    EXPECT_EQ(gameSettings().backCounterTimerCount, 7);
+    EXPECT_EQ(gameSettings().maxCardsShown, 20) << "a value out of range reads as absent";
+    EXPECT_EQ(AppsUtil::getLives(), 1);
+    EXPECT_EQ(DB::getObject("../escape").asInt(), 1);
+    EXPECT_FALSE(fs::exists(device.dataDirectory() / "../escape"));
+    EXPECT_EQ(fs::status(device.dataDirectory()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(device.dataDirectory() / "profiles").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, AGarbledFileIsReportedAndKeptAside) {
+    storeProfile();
+    std::ofstream(device.dataDirectory() / "profiles") << "\xBF garbled";
+    launch();
+    EXPECT_TRUE(device.find("Can't get data from local storage."));
+    AppsUtil::createProfile("Bo");
+    relaunch();
+    EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Bo");
+    EXPECT_EQ(fs::file_size(device.dataDirectory() / "profiles.unreadable-1"), 9U);
+}
+
+TEST_F(Storage, AFullDiskKeepsTheOldValueAndSparesTheOtherKeys) {
+    storeProfile();
+    launch();
+    fs::create_symlink("/dev/full", device.dataDirectory() / "lives.new");
+    AppsUtil::setLives(4);
+    ProfileUtil::getActiveProfileSettings().set("countdown", 3);
+    device.minimise();
+    device.restore();
+    EXPECT_TRUE(device.find(localize("error.write_local_data_error")));
+    const ValueFolder disk(device.dataDirectory());
+    EXPECT_EQ(disk.read("lives").asInt(), 1);
+    EXPECT_EQ(disk.read("profiles")["Ann"]["settings"]["countdown"].asInt(), 3);
+}
+
+TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {
+    const ValueFolder disk(device.dataDirectory());
+    constexpr std::size_t LENGTH = 200'000;
+    disk.write("key", std::string(LENGTH, 'a'));
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0)
+            for (int turn = 0;; ++turn)
+                disk.write("key", std::string(LENGTH, turn % 2 == 0 ? 'b' : 'c'));
+        std::this_thread::sleep_for(round * 7ms);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_EQ(disk.read("key").asString().value_or("").size(), LENGTH);
+    }
+}
+
+TEST_F(Storage, ABoardKeepsItsBestTenInOrder) {
+    for (const int score : {3, 9, 1, 7, 5, 2, 8, 6, 4, 10, 11})
+        FScoreboard("Hotseat", FScoreboard::TOP_TEN).addScore({.score = score, .name = "Ann"});
+    const FScoreboard board("Hotseat", FScoreboard::TOP_TEN);
+    ASSERT_EQ(board.total(), 10);
+    EXPECT_EQ(board.getScore(0).score, 11);
+    EXPECT_TRUE(board.canSubmitScore(2));
+    EXPECT_FALSE(board.canSubmitScore(1));
+    EXPECT_EQ(FScoreboard("Survival").total(), 0);
+}
+
+} // namespace
+} // namespace hd

@@ -1,0 +1,90 @@
+#include "game/GameViewController.h"
+#include "game/data/GameRun.h"
+#include "game/ui/MainUI.h"
+#include "game/utils/FScoreboard.h"
+#include "game/utils/ProfileUtil.h"
+#include "support/game/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace hd {
+namespace {
+
+struct Survival : GameFixture {
+    Scope listening;
+    std::optional<GameEventSurvival> ending;
+
+    void SetUp() override {
+        launchToCastle();
+        enterSurvival();
+        gameBus().addEventListener(GameEvent::GAME_OVER, &listening, [this](GameEventSurvival how) { ending = how; });
+        go();
+    }
+
+    Seconds waitForTheEnd() {
+        const Milliseconds since = scheduler().now();
+        waitUntil("the end", [this] { return ending.has_value(); });
+        return scheduler().now() - since;
+    }
+
+    void declineTheOffer() {
+        device.advance(2s);
+        device.pressKey(Key::Back);
+        waitForScreen(MainUI::GAME_OVER);
+    }
+};
+
+TEST_F(Survival, TheLimitFallsToOneSecondAfterSixtyThreeRightGrabs) {
+    int levelUps = 0;
+    GameRun::instance().addEventListener(GameEvent::SURVIVAL_LEVEL_UP, &listening, [&] { ++levelUps; });
+    for (int grab = 0; grab < 63; ++grab)
+        grabRight();
+    ASSERT_TRUE(waitForCard());
+    EXPECT_EQ(levelUps, 7);
+    EXPECT_EQ(player().score(), 63);
+    EXPECT_LT(waitForTheEnd(), 1s);
+    EXPECT_TRUE(ending->timerCompleted);
+    EXPECT_GT(player().bonus(), 0) << "quick grabs in a row make a chain";
+
+    const int total = player().allScore();
+    declineTheOffer();
+    EXPECT_EQ(ProfileUtil::getActiveProfileStatistics()["Survival"]["maxScore"].asInt(), total);
+    EXPECT_EQ(FScoreboard("Survival").getScore(0).score, total);
+}
+
+TEST_F(Survival, TheFirstCardAllowsNineSecondsAndAPauseStopsTheClock) {
+    device.advance(5s);
+    openCornerMenu();
+    EXPECT_FALSE(device.find("card")) << "a paused card cannot be studied";
+    device.advance(20s);
+    EXPECT_THAT(device.soundsPlayed(), testing::Not(testing::Contains("clock")));
+    device.pressKey(Key::Back);
+    EXPECT_NEAR(waitForTheEnd().count(), 4, 0.1);
+    EXPECT_THAT(device.soundsPlayed(), testing::Contains("clock"));
+}
+
+TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {
+    grabRight();
+    grabWrong();
+    waitForTheEnd();
+    EXPECT_TRUE(ending->wrongAnswer);
+    declineTheOffer();
+    const Value stored = ProfileUtil::getActiveProfileStatistics();
+    EXPECT_EQ(stored["maxScore"].asInt(), 1);
+    EXPECT_EQ(stored["Survival"]["wrongAns"].asInt(), 1);
+    EXPECT_FALSE(stored.contains("wins"));
+}
+
+TEST_F(Survival, ACardThatIsGrabbedWhileTheLastFigureReturnsIsStillTimed) {
+    grabRight();
+    const CardData first = card();
+    waitUntil("the next card", [&] { return card() != first; });
+    device.advance(0.1s);
+    grab(rightFigure());
+    ASSERT_TRUE(waitForCard());
+    EXPECT_EQ(player().score(), 2);
+    EXPECT_LT(waitForTheEnd(), 9.1s);
+}
+
+} // namespace
+} // namespace hd
