@@ -8,7 +8,7 @@ namespace hd {
 struct Exhibit {
     /// What the game is like when `show` begins.
     enum class Start {
-        /// At the castle, with a profile that has played. Such exhibits share one run, and may only open menus.
+        /// At the castle, with a profile. Such exhibits share one run, and may only open menus.
         Castle,
         /// Not launched yet, with the screen and the language set.
         Unlaunched

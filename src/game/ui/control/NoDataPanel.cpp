@@ -12,7 +12,7 @@ namespace {
 
 // In design units.
 constexpr double GAP = 30;
-constexpr double TEXT_WIDTH = 800;
+constexpr double TEXT_WIDTH = 940;
 
 } // namespace
 

@@ -21,6 +21,7 @@ namespace {
 
 // Of the button size.
 constexpr double WINNER_FACE = 1.35;
+constexpr double NARROWEST_PANEL = 3;
 constexpr double TILE_SLOT = 1.15;
 constexpr double OFFER_WIDTH = 3;
 // In design units.
@@ -59,6 +60,7 @@ void GameOverScreen::addWinner() {
     winnerPanel_ =
         &body.add<PlayerPanel>(result_.winner, WINNER_FACE * btnSize, MainTheme::LABEL_SMALL_BOLD_LIGHT_CENTERED);
     winnerPanel_->setName("winner");
+    winnerPanel_->setMinWidth(NARROWEST_PANEL * btnSize);
     if (!gameSettings().isSingleplayerGame())
         winnerPanel_->add<Label>(localize("winner") + "!", MainTheme::LABEL_LARGE_AQUA_BOLD_CENTERED);
     winnerPanel_->addEventListener(TOUCH, this, &GameOverScreen::onWinnerClick);

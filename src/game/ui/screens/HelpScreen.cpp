@@ -22,6 +22,8 @@ namespace hd {
 
 namespace {
 
+constexpr std::string_view WISE_OWL = "avatar_picture2";
+
 void leaveGameForTutorial() {
     globalVars().isTutorial = true;
     globalVars().toStartScreen = true;
@@ -45,6 +47,7 @@ void HelpScreen::initializeScreen() {
     header.setText(localize("settings.help_tab"));
 
     useButtonColumn();
+    body.add<Group>(Layout::vertical()).add<Image>(MainUI::faceTexture(WISE_OWL));
     auto& tutorial = body.add<Button>(localize("settings.tutorial"));
     tutorial.onTriggered(this, [this, &tutorial] {
         Click::click(tutorial);

@@ -24,7 +24,7 @@ constexpr int FEWEST_CARDS = 10;
 constexpr int MAX_BABY_CARDS = 60;
 constexpr int CARD_STEPS = 12;
 constexpr double LOCKED_ALPHA = 0.5;
-constexpr double DESCRIPTION_WIDTH = 0.45;      ///< of the shorter side of a 16:9 stage, so that it holds in any shape
+constexpr double DESCRIPTION_WIDTH = 520;       ///< design units
 constexpr Insets RADIO_PADDING{20, 40, 27, 40}; ///< design units
 
 NumericStepper::Range cardsRange(bool babyMode) {
@@ -135,7 +135,7 @@ void OptionsScreen::addBabyModePanel() {
 Check& OptionsScreen::addCheck(OptionPanel& panel, std::string_view descriptionKey, bool ticked) {
     auto& box = panel.add<Check>("", ticked);
     panel.add<Label>(localize(descriptionKey), MainTheme::LABEL_SMALL_LIGHT_CENTERED)
-        .setMaxWidth(DESCRIPTION_WIDTH * GameSettings::getBiggerSide() * 9 / 16);
+        .setMaxWidth(DESCRIPTION_WIDTH * baseScale());
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/screens/RateItPopup.h"
 
 #include "game/ui/MainTheme.h"
+#include "game/ui/MainUI.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::string_view RATE_ALERT = "rate_alert";
 constexpr std::string_view DONT_SHOW_AGAIN = "dontShowAgain";
+constexpr std::string_view SMILING_PUMPKIN = "avatar_picture5";
 
 // Of the button size.
 constexpr double BUTTON_GAP = 0.5;
@@ -27,6 +29,7 @@ void RateItPopup::initializeScreen() {
     btnClose.setVisible(false);
     screenLayout.verticalAlign = Align::Center;
 
+    content.add<Image>(MainUI::faceTexture(SMILING_PUMPKIN));
     auto& column = content.add<Group>(Layout::vertical(BUTTON_GAP * btnSize, Align::Justify));
     column.add<Button>(localize("rate"), MainTheme::BUTTON_GREEN).onTriggered(this, &RateItPopup::onRateClick);
     auto& later = column.add<Button>(localize("later"));

@@ -1,0 +1,98 @@
+#include "event/GameBus.h"
+#include "game/menus/MenuFixture.h"
+#include "game/ui/screens/RateItPopup.h"
+#include "game/ui/screens/SaveMeScreen.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/FScoreboard.h"
+#include "game/utils/ProfileUtil.h"
+
+namespace hd {
+
+namespace {
+
+class ContinueOffer : public MenuFixture {
+protected:
+    void SetUp() override {
+        build.appStoreHost = "store.example.org";
+        build.appleAppId = "1";
+        launchToCastle();
+        enterSurvival();
+        loseSurvivalAfter(2);
+        total = player().allScore();
+    }
+
+    void expectOneGameStored() const {
+        const Value statistics = ProfileUtil::getActiveProfileStatistics();
+        EXPECT_EQ(statistics["gamesCnt"], 1);
+        EXPECT_EQ(statistics["maxScore"], total);
+        EXPECT_EQ(FScoreboard("Survival").total(), 1);
+    }
+
+    int total = 0;
+};
+
+TEST_F(ContinueOffer, TheFirstDecisionSpendsOneLifeAndTheGameGoesOn) {
+    AppsUtil::setLives(2);
+    device.tap("Save me!");
+    device.tap("Save me!");
+    device.pressKey(Key::Back);
+    device.advance(2s);
+    EXPECT_EQ(AppsUtil::getLives(), 1);
+    EXPECT_EQ(player().allScore(), total);
+
+    grabRight();
+    grabWrong();
+    waitFor("Save me!");
+    EXPECT_GT(player().allScore(), total);
+    total = player().allScore();
+    device.pressKey(Key::Back);
+    device.tap("Save me!");
+    waitForScreen(MainUI::GAME_OVER);
+    EXPECT_EQ(AppsUtil::getLives(), 1);
+    expectOneGameStored();
+}
+
+TEST_F(ContinueOffer, WithoutALifeRatingEarnsFive) {
+    AppsUtil::setLives(0);
+    device.tap("Save me!");
+    device.advance(2s);
+    ASSERT_TRUE(device.find<SaveMeScreen>());
+
+    device.tap("Rate the game");
+    EXPECT_EQ(textOf("lives"), "5");
+    EXPECT_FALSE(device.find("+5"));
+    device.tap("Save me!");
+    device.advance(2s);
+    EXPECT_TRUE(waitForCard());
+}
+
+TEST_F(ContinueOffer, APopupInItsPlaceDeclines) {
+    MainUI::showPopup<RateItPopup>();
+    waitForScreen(MainUI::GAME_OVER);
+    expectOneGameStored();
+}
+
+TEST_F(ContinueOffer, APopupDoesNotWasteALifeJustSpent) {
+    device.tap("Save me!");
+    MainUI::showPopup<RateItPopup>();
+    EXPECT_TRUE(waitForCard());
+    EXPECT_EQ(player().allScore(), total);
+}
+
+TEST_F(ContinueOffer, AResetStoresTheGameOnceAndShowsNoResults) {
+    device.tap("close_button");
+    gameBus().dispatchEvent(GameEvent::GAME_RESET);
+    device.advance(4s);
+    EXPECT_FALSE(device.find<SaveMeScreen>());
+    EXPECT_FALSE(MainUI::instance().visible());
+    expectOneGameStored();
+}
+
+TEST_F(ContinueOffer, ClosingTheWindowKeepsTheScore) {
+    relaunch();
+    expectOneGameStored();
+}
+
+} // namespace
+
+} // namespace hd

@@ -1,0 +1,139 @@
+#include "game/data/GameSettings.h"
+#include "game/menus/MenuFixture.h"
+#include "game/ui/screens/RateItPopup.h"
+#include "game/ui/screens/data/AiLevelOffer.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/ProfileUtil.h"
+#include "game/utils/UserSettingsDb.h"
+
+namespace hd {
+
+namespace {
+
+class GameOver : public MenuFixture {
+protected:
+    /// A game of one card, which the first player wins.
+    void win() {
+        gameSettings().maxCardsShown = 1;
+        go();
+        grabRight();
+        waitForScreen(MainUI::GAME_OVER);
+    }
+};
+
+TEST(AiLevelOffer, FollowsALocalGameOfOneAgainstTheComputer) {
+    const struct {
+        GameMode mode;
+        std::size_t players;
+        int level;
+        bool won;
+        int offered;
+    } cases[] = {
+        {GameMode::Hotseat, 2, 1, true, 2},  {GameMode::Hotseat, 2, 1, false, 0},
+        {GameMode::Hotseat, 2, 4, false, 3}, {GameMode::Hotseat, 2, 4, true, 0},
+        {GameMode::Hotseat, 3, 2, true, 0},  {GameMode::HotseatOnline, 2, 2, true, 0},
+    };
+    for (const auto& [mode, players, level, won, offered] : cases) {
+        GameResult result;
+        result.players.resize(players);
+        result.players[1].data.aiLevel = level;
+        result.winner.name = won ? "Ann" : "Rival";
+        EXPECT_EQ(AiLevelOffer::after(result, mode, "Ann").value_or(AiLevelOffer{.level = 0}).level, offered)
+            << players << " players, level " << level << (won ? ", won" : ", lost");
+    }
+}
+
+TEST_F(GameOver, ATickedOfferChangesTheRivalOnRestartOnly) {
+    launchToCastle();
+    enterLocalGame({}, {1});
+    win();
+    EXPECT_TRUE(device.find("Winner!"));
+    device.tap("Try a tougher rival");
+    device.tap("restart");
+    EXPECT_EQ(player(1).name, "Giggles");
+    EXPECT_EQ(UserSettingsDb::startAiLevel(), 2);
+
+    const Value seats = Value::list({Value::map({{"name", "Giggles"}, {"type", "ai2"}})});
+    ProfileUtil::getActiveProfileSettings().set("players", seats);
+    win();
+    device.tap("Try a tougher rival");
+    device.tap("restart");
+    EXPECT_EQ(seats.at(0), Value::map({{"name", "Grumbles"}, {"type", "ai3"}, {"level", 3}}));
+    EXPECT_EQ(UserSettingsDb::startAiLevel(), 2);
+
+    win();
+    device.tap("Try a tougher rival");
+    device.tap("home");
+    waitForViewSwitch();
+    EXPECT_FALSE(gameSettings().isTableActive());
+    EXPECT_EQ(seats.at(0)["level"], 3);
+}
+
+TEST_F(GameOver, EveryPlayerLeadsToTheirFigures) {
+    launchToCastle();
+    enterLocalGame({"Ben", "Cy"});
+    win();
+    tapTo("winner", MainUI::PLAYER_STATISTICS);
+    EXPECT_EQ(textOf("statistics.right"), "1");
+    tapTo("back_button", MainUI::GAME_OVER);
+    tapTo("Cy", MainUI::PLAYER_STATISTICS);
+    EXPECT_EQ(textOf("statistics.right"), " - ");
+}
+
+TEST_F(GameOver, TheEyePointsAtTheAnswerAndLeavesNoHandBehind) {
+    launchToCastle();
+    enterSurvival();
+    loseSurvivalAfter(0);
+    decline();
+    EXPECT_FALSE(device.find("Winner!"));
+
+    device.tap("eye_icon2");
+    EXPECT_FALSE(device.find("winner"));
+    EXPECT_LT((device.get("hand").position() - pointOn(rightFigure())).length(), 1);
+    device.resize({800, 1280});
+    device.advance(1s);
+    EXPECT_LT((device.get("hand").position() - pointOn(rightFigure())).length(), 1);
+
+    device.tap("eye_icon2");
+    EXPECT_TRUE(device.find("winner"));
+    EXPECT_FALSE(device.find("hand"));
+    device.tap("eye_icon2");
+    device.tap("restart");
+    EXPECT_FALSE(device.find("hand"));
+}
+
+TEST_F(GameOver, EverySecondGameAsksForARatingUntilItIsRefused) {
+    build.appStoreHost = "store.example.org";
+    build.appleAppId = "1";
+    launchToCastle();
+    enterLocalGame({"Ben"});
+    const auto asksAfterGame = [this](int number, Seconds stay = 5s) {
+        ProfileUtil::getActiveProfileStatistics().set("gamesCnt", number - 1);
+        win();
+        device.advance(stay);
+        return device.find<RateItPopup>() != nullptr;
+    };
+    const auto answer = [this](std::string_view button) {
+        device.tap(button);
+        device.advance(1s);
+        device.tap("restart");
+    };
+
+    EXPECT_FALSE(asksAfterGame(1));
+    device.tap("restart");
+    asksAfterGame(2, 0s);
+    device.tap("restart");
+    device.advance(5s);
+    EXPECT_FALSE(device.find<RateItPopup>()) << "the restart came first";
+
+    ASSERT_TRUE(asksAfterGame(4));
+    answer("Later");
+    ASSERT_TRUE(asksAfterGame(6));
+    answer("No, thanks");
+    EXPECT_FALSE(asksAfterGame(8));
+    EXPECT_FALSE(AppsUtil::isAppAlreadyRated());
+}
+
+} // namespace
+
+} // namespace hd
