@@ -22,7 +22,7 @@ namespace hd {
 
 namespace {
 
-constexpr std::string_view WISE_OWL = "avatar_picture2";
+constexpr std::string_view FRIENDLY_WITCH = "avatar_picture1";
 
 void leaveGameForTutorial() {
     globalVars().isTutorial = true;
@@ -47,7 +47,7 @@ void HelpScreen::initializeScreen() {
     header.setText(localize("settings.help_tab"));
 
     useButtonColumn();
-    body.add<Group>(Layout::vertical()).add<Image>(MainUI::faceTexture(WISE_OWL));
+    body.add<Group>(Layout::vertical()).add<Image>(MainUI::faceTexture(FRIENDLY_WITCH));
     auto& tutorial = body.add<Button>(localize("settings.tutorial"));
     tutorial.onTriggered(this, [this, &tutorial] {
         Click::click(tutorial);
