@@ -6,14 +6,15 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# install_missing_packages [MORE...]: everything in tools/packages.txt, and MORE.
+# install_missing_packages [--for-tests] [MORE...]: what tools/packages.txt lists, and MORE.
 install_missing_packages() {
-  local wanted installed missing
+  local wanted installed missing until='/^# Tests/,$d'
+  if [ "${1:-}" = --for-tests ]; then until= && shift; fi
   if ! command -v apt-get >/dev/null; then
     [ -d "$root/build" ] || echo "This is not Debian or its like: install what tools/packages.txt lists yourself." >&2
     return
   fi
-  wanted=$( (grep -Ev '^(#|$)' "$root/tools/packages.txt"; printf '%s\n' "$@") | grep . | sort -u)
+  wanted=$( (sed "$until" "$root/tools/packages.txt" | grep -v '^#'; printf '%s\n' "$@") | grep . | sort -u)
   # shellcheck disable=SC2086
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort -u) || true
   mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
