@@ -1,6 +1,7 @@
 #include "Hauntdash.h"
 
 #include "game/LayoutController.h"
+#include "game/notification/TextNotificationController.h"
 #include "game/ui/Locales.h"
 #include "game/ui/MainUI.h"
 #include "platform/runtime/Runtime.h"
@@ -45,6 +46,7 @@ void Hauntdash::startServices() {
 void Hauntdash::startViews() {
     Stage& stage = runtime().stage();
     mainView_ = std::make_unique<GameView>();
+    notifications_ = std::make_unique<TextNotificationController>(*mainView_);
     stage.nativeLayer().add<GameConteiner>();
     stage.add<GpuContainer>(std::move(menuLayer_));
     InitializationAtlases::startLoading();

@@ -25,6 +25,7 @@ namespace hd {
 
 class GameView;
 class MainUI;
+class TextNotificationController;
 
 /// The application. It owns the state behind every static holder, built in this order and destroyed in reverse, starts
 /// the services and the views, and answers the device's lifecycle. The runtime must outlive it.
@@ -67,6 +68,7 @@ private:
     /// There from the start, to be listened to; the GPU root takes it over.
     std::unique_ptr<MainUI> menuLayer_;
     std::unique_ptr<GameView> mainView_;
+    std::unique_ptr<TextNotificationController> notifications_;
 
     bool musicInterrupted_ = false;
 };

@@ -2,12 +2,15 @@
 #include "gallery/Props.h"
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
+#include "game/notification/message/TextMessage.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
 #include "game/ui/screens/RateItPopup.h"
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/ProfileUtil.h"
+#include "platform/display/Juggler.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/ResourceManager.h"
 
@@ -74,6 +77,28 @@ void continueOffer(GameDriver& game) {
     game.waitFor(localize("save_me"));
 }
 
+void achievements(GameDriver&) {
+    for (const std::string_view id : {"first_win", "10_ghosts", "grab_1_sec", "watched_menu_5_mins"})
+        ProfileUtil::getActiveProfileAchivements().set(id, "unlocked");
+    MainUI::show(MainUI::ACHIVEMENTS);
+}
+
+void achievementPopUp(GameDriver& game) {
+    game.launchToCastle();
+    game.enterSurvival();
+    game.go();
+    game.grabRight();
+    game.device.advance(1s);
+}
+
+void hintPopUp(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Ben"});
+    game.go();
+    // Timed so that the scroll has just grown to its size when the picture is taken.
+    juggler().delayCall(game.device, 0.5s, [] { messageInitiated({.id = "wrong_answer", .isInstant = true}); });
+}
+
 void question(GameDriver&) {
     Alert::show(localize("are_you_sure"), localize("quit_game"),
                 {{localize("game.popup.yes")}, {localize("game.popup.no")}});
@@ -99,6 +124,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"records", screen<MainUI::RECORDS>},
     {"statistics-empty", screen<MainUI::STATISTICS>},
     {"statistics", playedRecords<MainUI::STATISTICS>},
+    {"achievements", achievements},
     {"local-ranking", playedRecords<MainUI::LOCAL_SCOREBOARD>},
     {"global-ranking", globalRanking},
 
@@ -117,6 +143,8 @@ constexpr Exhibit EXHIBITS[] = {
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
+    {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
+    {"hint-pop-up", hintPopUp, UNLAUNCHED},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/GameViewController.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
 
@@ -40,6 +41,7 @@ TEST_F(Tutorial, SixRightGrabsLeadIntoSurvival) {
     device.advance(5s);
 
     EXPECT_FALSE(device.find("cover"));
+    EXPECT_EQ(ProfileUtil::getActiveProfileAchivements()["complete_tutorial"], Value("unlocked"));
     EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
     go();
     grabRight();

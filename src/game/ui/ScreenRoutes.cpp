@@ -2,6 +2,7 @@
 
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
+#include "game/ui/screens/AchivementsScreen.h"
 #include "game/ui/screens/ChangeProfileNameScreen.h"
 #include "game/ui/screens/CreditsScreen.h"
 #include "game/ui/screens/ExportProfileScreen.h"
@@ -65,6 +66,7 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     {MainUI::PLAYER_STATISTICS, make<PlayerStatisticScreen>},
 
     // Achievements.
+    {MainUI::ACHIVEMENTS, make<AchivementsScreen>},
 
     // Friends.
 

@@ -1,0 +1,26 @@
+#include "game/notification/message/RoomMessages.h"
+
+#include "game/multiplayer/Multiplayer.h"
+#include "game/multiplayer/appwarp/AppWarp.h"
+#include "game/notification/message/TextMessage.h"
+
+namespace hd {
+
+RoomMessages::RoomMessages() {
+    AppWarp& rooms = Multiplayer::appWarp();
+    rooms.addEventListener(AppWarpEvent::USER_JOINED_ROOM, this, [](const RoomUser& guest) {
+        messageInitiated({"user_joined_room", {guest.user}});
+    });
+    rooms.addEventListener(AppWarpEvent::USER_LEFT_ROOM, this, [](const RoomUser& guest) {
+        messageInitiated({"user_left_room", {guest.user}});
+    });
+    multiplayer().addEventListener(MultiplayerEvent::ONLINE_PLAYER_READY, this, [](const std::string& name) {
+        messageInitiated({"online_player_ready", {name}});
+    });
+    multiplayer().addEventListener(MultiplayerEvent::READY_PLAYERS_NUMBER_CHANGED, this, [](const ReadyPlayers& room) {
+        if (const int missing = room.maxPlayers - room.readyPlayers; missing > 0)
+            messageInitiated({"players_to_start", {std::to_string(missing)}});
+    });
+}
+
+} // namespace hd
