@@ -1,10 +1,14 @@
 #include "gallery/Gallery.h"
 #include "gallery/Props.h"
 #include "game/GlobalVars.h"
+#include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
+#include "game/multiplayer/Multiplayer.h"
 #include "game/notification/message/TextMessage.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
+#include "game/ui/control/RoomTable.h"
+#include "game/ui/screens/GamePasswordPopup.h"
 #include "game/ui/screens/RateItPopup.h"
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
@@ -104,6 +108,41 @@ void question(GameDriver&) {
                 {{localize("game.popup.yes")}, {localize("game.popup.no")}});
 }
 
+void openLobby(GameDriver& game) {
+    game.storeProfile("Ann", Value::map({{"errorsAllowed", false}}));
+    game.launchToCastle();
+    game.device.tap(Assets::CHIMNAY_BUTTON);
+    game.waitForViewSwitch();
+    game.waitForScreen(MainUI::MULTIPLAYER);
+}
+
+void createTab(GameDriver& game) {
+    openLobby(game);
+    for (const char* picker : {"add_human", "add_human_online", "add_ai3"})
+        game.device.tap(picker);
+}
+
+void joinTab(GameDriver& game) {
+    openLobby(game);
+    game.device.tap("joinTab");
+    game.waitFor(localize("connection.network_error"));
+    for (const RoomRow& room : props::rooms())
+        game.device.find<RoomTable>()->append(room);
+    game.device.find<RoomTable>()->search("Bo");
+}
+
+void chat(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Bo"});
+    gameSettings().setGameMode(GameMode::HotseatOnline);
+    for (const ChatLine& line : {ChatLine{"Bo", localize("settings.online_game")},
+                                 {"Ann", localize("tip.settings") + " " + localize("settings.auth.msg3")}})
+        multiplayer().dispatchEvent(MultiplayerEvent::CHAT_MESSAGE_RECEIVED, line);
+    game.openCornerMenu();
+    game.device.tap("chat");
+    game.device.advance(1s);
+}
+
 constexpr Exhibit::Start UNLAUNCHED = Exhibit::Start::Unlaunched;
 
 constexpr Exhibit EXHIBITS[] = {
@@ -139,6 +178,12 @@ constexpr Exhibit EXHIBITS[] = {
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
     {"question", question},
     {"recovering", [](GameDriver&) { MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane"); }},
+
+    // Setting up a game.
+    {"room-password", [](GameDriver&) { MainUI::showPopup<GamePasswordPopup>("Bo's game"); }},
+    {"room-create", createTab, UNLAUNCHED},
+    {"room-join", joinTab, UNLAUNCHED},
+    {"room-chat", chat, UNLAUNCHED},
 
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},

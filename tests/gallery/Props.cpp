@@ -50,4 +50,12 @@ void storeRecords() {
         board.addScore({.score = 31 - 2 * place, .name = std::string{NAMES[place % std::size(NAMES)]}});
 }
 
+std::vector<RoomRow> rooms() {
+    const auto room = [](std::string host, int players, int places, HostSettings options) {
+        return RoomRow{.host = host, .curPlayers = players, .maxPlayers = places, .roomProps{.hostSettings = options}};
+    };
+    return {room("Wilhelmina", 1, 2, {}), room("Bo", 4, 5, {3, true, 40, false}),
+            room("Maximiliane von Wolkenstein", 6, 6, {10, false, 120, false})};
+}
+
 } // namespace hd::props

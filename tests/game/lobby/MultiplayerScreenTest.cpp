@@ -1,0 +1,129 @@
+#include "game/data/Assets.h"
+#include "game/multiplayer/MultiplayerCommand.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/screens/data/SeatPlan.h"
+#include "game/utils/ProfileUtil.h"
+#include "platform/ui/ResourceManager.h"
+#include "platform/ui/TextInput.h"
+#include "support/game/GameFixture.h"
+#include "views/GameView.h"
+
+#include <gmock/gmock.h>
+
+namespace hd {
+namespace {
+
+using testing::ElementsAre;
+
+class MultiplayerScreenTest : public GameFixture {
+protected:
+    void openLobby(const Value& settings = {}) {
+        storeProfile("Ann", settings);
+        launchToCastle();
+        device.tap(Assets::CHIMNAY_BUTTON);
+        waitForViewSwitch();
+        waitForScreen(MainUI::MULTIPLAYER);
+    }
+
+    void tapAll(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names)
+            device.tap(name);
+    }
+
+    void renameLastPerson(const std::string& name) {
+        device.tap("seatName");
+        device.pressKey(Key::SelectAll);
+        device.pressKey(Key::Delete);
+        device.type(name);
+        device.pressKey(Key::Enter);
+    }
+
+    static std::vector<std::string> storedSeats() {
+        std::vector<std::string> seats;
+        const Value stored = ProfileUtil::getActiveProfileSettings()["players"];
+        for (const Value& seat : stored.items())
+            seats.push_back(seat["type"].asString().value() + " " + seat["name"].asString().value());
+        return seats;
+    }
+};
+
+TEST_F(MultiplayerScreenTest, SeatsAreFilledFreedAndRenamedAndStartALocalGame) {
+    openLobby();
+    EXPECT_FALSE(device.find("ok_button"));
+    tapAll({"add_human", "add_ai1", "add_human", "add_ai1", "add_ai4", "add_ai2"});
+    EXPECT_THAT(storedSeats(),
+                ElementsAre("human Ann", "human Player", "ai1 Dozy", "human Player-1", "ai1 Dozy-1", "ai4 Bonkers"));
+
+    tapAll({"slot0", "slot2", "slot4", "add_ai3"});
+    for (const std::string& refused :
+         {std::string(), std::string("Ann"), std::string("A;B"), std::string(MultiplayerCommand::PREFIX)}) {
+        renameLastPerson(refused);
+        EXPECT_EQ(dynamic_cast<TextInput&>(device.get("seatName")).text(), "Player-1");
+    }
+    renameLastPerson("Hal");
+    EXPECT_THAT(storedSeats(),
+                ElementsAre("human Ann", "human Player", "ai3 Grumbles", "human Hal", "empty ", "ai4 Bonkers"));
+
+    device.tap("ok_button");
+    waitUntil("the table", [] { return !MainUI::instance().visible(); });
+    std::vector<std::pair<std::string, int>> seated;
+    for (const PlayerPtr& each : GameView::instance().players())
+        seated.emplace_back(each->name, each->aiLevel().value_or(0));
+    EXPECT_EQ(seated, (decltype(seated){{"Ann", 0}, {"Player", 0}, {"Hal", 0}, {"Grumbles", 3}, {"Bonkers", 4}}));
+    EXPECT_TRUE(gameSettings().isSwipeEnabled);
+}
+
+TEST_F(MultiplayerScreenTest, StoredSeatsAreChecked) {
+    openLobby(*Value::fromJson(R"({"players": [{}, {"type": "human", "name": "Ann"}, {"type": "dragon"},
+        {"type": "human", "name": "Jo-Jo"}, {"type": "human", "name": "Jo-Jo"}, {"type": "ai2", "name": "a;b"}, {}]})"));
+    device.tap("slot0");
+    EXPECT_THAT(storedSeats(),
+                ElementsAre("human Ann", "human Ann-1", "empty ", "human Jo-Jo", "human Jo-1", "ai2 Giggles"));
+}
+
+TEST_F(MultiplayerScreenTest, TheSeatsDecideModeAndOptions) {
+    openLobby(Value::map({{"flipCardManually", true}}));
+    tapAll({"add_human", "add_human_online"});
+    EXPECT_TRUE(device.find("roomPassword") && device.find(localize("settings.online_game")));
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::HotseatOnline);
+    EXPECT_TRUE(gameSettings().isSwipeEnabled);
+    EXPECT_FALSE(gameSettings().flipCardManually);
+
+    // No server is set.
+    device.tap("ok_button");
+    waitFor(localize("connection.network_error"));
+    EXPECT_TRUE(dynamic_cast<Control&>(device.get("ok_button")).isLive());
+
+    tapAll({"slot1", "slot2"});
+    EXPECT_FALSE(device.find("roomPassword"));
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Hotseat);
+    EXPECT_FALSE(gameSettings().isSwipeEnabled);
+}
+
+TEST_F(MultiplayerScreenTest, TheOptionsButtonPreviewsWhatDiffers) {
+    openLobby(Value::map({{"errorsAllowed", false}, {"cardNumber", 30}}));
+    EXPECT_TRUE(device.find("optionsArrow"));
+    const auto waitForPass = [this] {
+        waitUntil("the number of cards to fade", [this] { return !device.find("30"); });
+        waitFor("30");
+        return scheduler().now();
+    };
+    const Milliseconds first = waitForPass();
+    EXPECT_NEAR(Seconds(waitForPass() - first).count(), 18, 0.2);
+
+    device.tap("joinTab");
+    EXPECT_FALSE(device.find("gameOptions"));
+    device.tap("createTab");
+    device.tap("gameOptions");
+    waitForScreen(MainUI::OPTIONS);
+    device.pressKey(Key::Back);
+    waitForScreen(MainUI::MULTIPLAYER);
+    EXPECT_FALSE(device.find("optionsArrow"));
+
+    device.pressKey(Key::Back);
+    waitForViewSwitch();
+    EXPECT_FALSE(gameSettings().isTableActive());
+}
+
+} // namespace
+} // namespace hd

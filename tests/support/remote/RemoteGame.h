@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "server/host/ChildProcess.h"
+#include "support/server/Relay.h"
+#include "support/server/TestServer.h"
+
+#include <functional>
+#include <source_location>
+
+namespace hd {
+
+/// A player's device in a process of its own, behind a network that the test can break. It begins on the multiplayer
+/// screen. Every move waits until it can be made, and throws if that takes too long.
+class RemoteGame {
+public:
+    using Where = std::source_location;
+
+    struct Grab {
+        std::string player;
+        /// 0 is the right figure, and 1 to 4 are the wrong ones.
+        int miss = 0;
+        /// On the device's clock, from when the card lies open.
+        Milliseconds after{};
+    };
+
+    RemoteGame(const TestServer& server, std::string name, const Value& options);
+
+    const std::string& name() const { return name_; }
+
+    void tap(const std::string& nameOrText, Where where = Where::current());
+    void swipe(const std::string& nameOrText, Where where = Where::current());
+    /// Replaces the text of an input, and presses Enter.
+    void enter(const std::string& input, const std::string& text, Where where = Where::current());
+    /// The grabs that the device is to make by itself, for each round of a game.
+    void plan(const std::vector<std::vector<Grab>>& rounds);
+
+    /// "screen", "winner", "rating", "isRoundOpen", "cards", and by player "scores", "faces" and "held".
+    Value state() { return ask("state"); }
+    bool shows(const std::string& nameOrText) { return ask("shows", nameOrText).asBool().value(); }
+    std::string text(const std::string& key) { return ask("localize", key).asString().value(); }
+    void saveScreenshot(const std::string& name) { ask("screenshot", name); }
+
+    void await(const std::string& nameOrText, Where where = Where::current());
+    void awaitState(const std::function<bool(const Value&)>& condition, Where where = Where::current());
+
+    /// How many times as fast as the real clock the device's runs at most.
+    void setSpeed(double speed) { ask("speed", speed); }
+    void setNetwork(Relay::State state);
+    /// Closes the game, and tells whether it ended well.
+    bool quit();
+
+private:
+    Value ask(std::string_view verb, Value argument = {});
+    void retry(const std::function<bool()>& attempt, const Where& where);
+
+    std::string name_;
+    Relay webRelay_;
+    Relay chatRelay_;
+    server::ChildProcess process_;
+};
+
+} // namespace hd
