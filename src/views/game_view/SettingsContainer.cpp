@@ -73,6 +73,7 @@ void SettingsContainer::setOpen(bool open) {
 void SettingsContainer::build() {
     const double side = BUTTON_SHARE * GameSettings::getBiggerSide();
     container_ = &add<PopupItemsContainer>(side);
+    container_->openOrCloseToggle().setName("settings");
     container_->onToggle = [this] { onToggle(); };
     container_->onAnimationComplete = [this] { updateContainer(); };
     addButtons(side);
