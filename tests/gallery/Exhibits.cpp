@@ -1,7 +1,6 @@
 #include "gallery/Gallery.h"
 #include "gallery/Props.h"
 #include "game/GlobalVars.h"
-#include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/notification/message/TextMessage.h"
@@ -111,9 +110,7 @@ void question(GameDriver&) {
 void openLobby(GameDriver& game) {
     game.storeProfile("Ann", Value::map({{"errorsAllowed", false}}));
     game.launchToCastle();
-    game.device.tap(Assets::CHIMNAY_BUTTON);
-    game.waitForViewSwitch();
-    game.waitForScreen(MainUI::MULTIPLAYER);
+    game.enterLobby();
 }
 
 void createTab(GameDriver& game) {

@@ -142,13 +142,11 @@ TEST_F(RoomGameTest, APasswordRoomPlaysAGameAndARematchAlikeOnEveryDevice) {
     ann.await("Bo: Boo; <to> you & all!");
     ann.tap("close_button");
 
-    // Bo wins a race, and the card that his slip costs him goes to Player with the last one.
-    ann.plan({{{"Ann", 0, 400ms}}, {}, {}, {}});
+    // Bo is quicker than Ann, and the card that his slip costs him goes to Player with the last one.
+    ann.plan({{{"Ann", 0, 800ms}}, {}, {}, {{"Player", 0, 800ms}}});
     bo.plan({{{"Bo"}}, {{"Bo"}}, {{"Bo"}}, {{"Bo", 1}}});
     ann.tap("buttonGo");
     bo.tap("buttonGo");
-    ann.awaitState([](const Value& state) { return state["cards"].size() == 4 && state["scores"]["Bo"] == 2; });
-    ann.plan({{}, {}, {}, {{"Player"}}});
     const Value first = finish({&ann, &bo});
     EXPECT_EQ(first["scores"].toJson(), R"({"Ann":0,"Bo":2,"Dozy":0,"Player":2})");
     awaitStoredRating(ann, 1488);
@@ -210,7 +208,7 @@ TEST_F(RoomGameTest, NobodyWaitsForAGuestWhoHasLeft) {
     awaitPlayers(bo, 3);
     ann.tap("buttonGo");
     bo.tap("buttonGo");
-    cy.tap("chimnay_btn");
+    cy.returnToLobby();
     join(cy);
     EXPECT_FALSE(ann.shows("footCountdown"));
 
@@ -250,6 +248,43 @@ TEST_F(RoomGameTest, TheGuestsFinishTheGameWithoutTheHost) {
     awaitPlayers(bo, 1);
     bo.tap("restart");
     awaitLobby(bo, "multiplayer.host_left_msg");
+}
+
+TEST_F(RoomGameTest, ADepartureDecidesAKnockoutAndTheRoomReopensForTheNextGame) {
+    RemoteGame& ann = launch("Ann", R"({"cardNumber": 2, "errorsAllowed": false})");
+    RemoteGame& bo = launch("Bo");
+    RemoteGame& cy = launch("Cy");
+    createRoom(ann, {"human_online", "human_online"});
+    join(bo);
+    join(cy);
+    bo.plan({{{"Bo", 1}}});
+    for (RemoteGame* device : {&ann, &bo, &cy})
+        device->tap("buttonGo");
+    cy.awaitState([](const Value& state) { return state["held"].contains("Bo"); });
+    leave(cy);
+    const Value first = finish({&ann, &bo});
+    EXPECT_EQ(first["winner"], "Ann");
+
+    cy.returnToLobby();
+    cy.tap("joinTab");
+    cy.awaitState([&](const Value&) {
+        const bool isListed = cy.shows("room_Ann");
+        if (!isListed) {
+            cy.tap("refresh");
+            std::this_thread::sleep_for(1s);
+        }
+        return isListed;
+    });
+    join(cy);
+    cy.plan({{{"Cy"}}, {{"Cy"}}});
+    bo.plan({});
+    for (RemoteGame* device : {&ann, &bo})
+        device->tap("restart");
+    for (RemoteGame* device : {&ann, &bo, &cy})
+        device->tap("buttonGo");
+    const Value second = finish({&ann, &bo, &cy});
+    EXPECT_EQ(second["winner"], "Cy");
+    EXPECT_NE(second["cards"].at(0), first["cards"].at(0));
 }
 
 class OutageTest : public RoomGameTest {

@@ -1,4 +1,3 @@
-#include "game/data/Assets.h"
 #include "game/multiplayer/MultiplayerCommand.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/screens/data/SeatPlan.h"
@@ -20,9 +19,7 @@ protected:
     void openLobby(const Value& settings = {}) {
         storeProfile("Ann", settings);
         launchToCastle();
-        device.tap(Assets::CHIMNAY_BUTTON);
-        waitForViewSwitch();
-        waitForScreen(MainUI::MULTIPLAYER);
+        enterLobby();
     }
 
     void tapAll(std::initializer_list<std::string_view> names) {

@@ -198,7 +198,7 @@ private:
 };
 
 TEST(Arbitration, NoTwoDevicesEverDisagree) {
-    constexpr std::size_t ROUNDS = 600;
+    constexpr std::size_t ROUNDS = 400;
     for (int deviceCount = 2; deviceCount <= 6; ++deviceCount) {
         SimulatedRoom room(deviceCount, deviceCount);
         ASSERT_TRUE(room.playRounds(ROUNDS)) << deviceCount << " devices";

@@ -68,6 +68,12 @@ void GameDriver::waitForViewSwitch() {
     device.advanceFrames();
 }
 
+void GameDriver::enterLobby() {
+    device.tap(*entry(Assets::CHIMNAY_BUTTON));
+    waitForViewSwitch();
+    waitForScreen(MainUI::MULTIPLAYER);
+}
+
 void GameDriver::enterSurvival() {
     device.tap(*entry(Assets::DOOR_BUTTON));
     waitForViewSwitch();

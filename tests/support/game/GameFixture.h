@@ -30,6 +30,8 @@ public:
     void launchToCastle();
     /// The castle's door or one of its chimneys, which cannot be seen until they are touched; null away from there.
     DisplayObject* entry(std::string_view name);
+    /// From the castle to the multiplayer screen.
+    void enterLobby();
 
     // Into a game. Each ends on the table, with the Go button waiting.
 

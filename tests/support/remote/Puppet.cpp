@@ -20,6 +20,9 @@
 namespace hd {
 namespace {
 
+/// What takes longer is a wait that has been skipped.
+constexpr Seconds LONGEST_MOVE = 0.25s;
+
 bool hasInput() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return poll(&input, 1, 0) > 0;
@@ -37,9 +40,7 @@ Puppet::Puppet(const std::string& name, const Value& settings)
     build = BuildSettings::fromEnvironment();
     storeProfile(name, settings);
     launchToCastle();
-    device.tap(Assets::CHIMNAY_BUTTON);
-    waitForViewSwitch();
-    waitForScreen(MainUI::MULTIPLAYER);
+    enterLobby();
     MainUI::instance().showInGameHints = false;
 
     gameBus().addEventListener(GameEvent::NEW_CARD, this, [this] {
@@ -64,7 +65,7 @@ void Puppet::serve() {
         followPlan();
         if (const auto errors = device.takeErrors(); !errors.empty())
             throw std::runtime_error(errors.front());
-        std::this_thread::sleep_until(began + Seconds(scheduler().now() - before) / speed_);
+        std::this_thread::sleep_until(began + std::min<Seconds>(scheduler().now() - before, LONGEST_MOVE) / speed_);
     }
 }
 
@@ -88,6 +89,10 @@ Value Puppet::obey(const Value& order) {
         device.pressKey(Key::SelectAll);
         device.type(text);
         device.pressKey(Key::Enter);
+    } else if (verb == "lobby") {
+        waitUntil("the castle", [this] { return entry(Assets::CHIMNAY_BUTTON) && !device.find("cover"); });
+        device.advance(1s);
+        enterLobby();
     } else if (verb == "plan") {
         plan_ = argument;
     } else if (verb == "speed") {

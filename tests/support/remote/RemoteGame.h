@@ -32,6 +32,8 @@ public:
     void swipe(const std::string& nameOrText, Where where = Where::current());
     /// Replaces the text of an input, and presses Enter.
     void enter(const std::string& input, const std::string& text, Where where = Where::current());
+    /// From the castle, once it is there.
+    void returnToLobby() { ask("lobby"); }
     /// The grabs that the device is to make by itself, for each round of a game.
     void plan(const std::vector<std::vector<Grab>>& rounds);
 

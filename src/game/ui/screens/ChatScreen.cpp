@@ -16,12 +16,14 @@ constexpr Seconds SLIDE = 0.5s;
 } // namespace
 
 ChatScreen::ChatScreen()
-    : lines_(add<ScrollContainer>(Layout::vertical(GAP / 3, Align::Justify))), input_(add<TextInput>()) {}
+    : lines_(add<ScrollContainer>(Layout::vertical(GAP / 3, Align::Justify).withPadding(Insets::all(GAP)))),
+      input_(add<TextInput>()) {}
 
 void ChatScreen::initializeScreen() {
     for (DisplayObject* unused : std::initializer_list<DisplayObject*>{&btnHome, &btnBack, &btnOk, &content})
         unused->setVisible(false);
     gap = GAP;
+    lines_.setBackground(MainTheme::defaultBgTexture());
     btnOk.setName("sendChat");
     input_.setName("chatInput");
     input_.addEventListener(CHANGE, this, [this] { btnOk.setVisible(!input_.text().empty()); });

@@ -86,8 +86,9 @@ void CreateTab::addSeat(int index) {
 void CreateTab::setColumns(int seatColumns, int computerColumns) {
     const double margin = tileGap_ * 2 / 3;
     seats_.tiles.setLayout(Layout::tiled(tileGap_, seatColumns).withPadding(Insets::all(margin)));
-    people_.tiles.setLayout(Layout::tiled(tileGap_, 2).withPadding({0, margin, 0, margin}));
-    computers_.tiles.setLayout(Layout::tiled(tileGap_, computerColumns).withPadding({0, margin, 0, margin}));
+    // The pickers' tiles stand closer, or the two would read as one row.
+    people_.tiles.setLayout(Layout::tiled(tileGap_ / 2, 2));
+    computers_.tiles.setLayout(Layout::tiled(tileGap_ / 2, computerColumns));
 }
 
 void CreateTab::drawLandscape() {

@@ -30,9 +30,11 @@ void RecoveringConnectionPopup::initializeScreen() {
 
     Multiplayer::appWarp().addEventListener(AppWarpEvent::PLAYER_LOST_CONNECTION, this,
                                             &RecoveringConnectionPopup::addRow);
+    Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_LEFT_ROOM, this,
+                                            [this](const RoomUser& departure) { stopWaitingFor(departure.user); });
     Multiplayer& hub = multiplayer();
     hub.addEventListener(MultiplayerEvent::CHAT_USER_RECOVERED_CONNECTION, this,
-                         &RecoveringConnectionPopup::onUserRecovered);
+                         &RecoveringConnectionPopup::stopWaitingFor);
     hub.addEventListener(MultiplayerEvent::CHAT_CONNECTION_RECOVERED, this,
                          &RecoveringConnectionPopup::onChatRecovered);
     hub.addEventListener(MultiplayerEvent::MULTIPLAYER_DEACTIVATED, this, [this] { onCloseClick(); });
@@ -55,7 +57,7 @@ void RecoveringConnectionPopup::removeRow(RecoveringUserItemRenderer& row) {
         onCloseClick();
 }
 
-void RecoveringConnectionPopup::onUserRecovered(const std::string& username) {
+void RecoveringConnectionPopup::stopWaitingFor(const std::string& username) {
     if (const auto row = std::ranges::find(rows_, username, &RecoveringUserItemRenderer::username); row != rows_.end())
         removeRow(**row);
 }

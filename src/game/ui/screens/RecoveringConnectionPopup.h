@@ -17,7 +17,7 @@ private:
     void drawDefault() override;
     void addRow(const std::string& username);
     void removeRow(RecoveringUserItemRenderer& row);
-    void onUserRecovered(const std::string& username);
+    void stopWaitingFor(const std::string& username);
     void onChatRecovered();
 
     /// Oldest first.
