@@ -10,6 +10,8 @@ public:
     struct Row {
         std::string_view nameKey;
         std::string value;
+        /// A spinner stands in for the value.
+        bool isPending = false;
     };
 
     /// Stands for a figure that there is not.

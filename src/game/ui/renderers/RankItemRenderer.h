@@ -1,29 +1,22 @@
 #pragma once
 
-#include "game/ui/MainTheme.h"
+#include "game/ui/renderers/ColumnsItemRenderer.h"
 #include "game/ui/screens/data/RankData.h"
-#include "platform/ui/ItemRenderer.h"
-#include "platform/ui/Label.h"
 
 namespace hd {
 
 /// A row of any ranking: rank, name and score side by side.
-class RankItemRenderer final : public ItemRenderer {
+class RankItemRenderer final : public ColumnsItemRenderer {
 public:
-    explicit RankItemRenderer(StyleNames style = MainTheme::LABEL_SMALL_BOLD_LIGHT_CENTERED);
+    RankItemRenderer() : ColumnsItemRenderer(SAMPLES) {}
 
-    void setData(const RankData& data);
+    void setData(const RankData& data) {
+        setCells({data.rank, data.name, data.score});
+        setSelectable(data.isSelectable);
+    }
 
 private:
-    Size measure() override;
-    void draw() override;
-
-    const double padding_;
-    const Size figureSize_;
-    const double nameWidth_;
-    Label& rank_;
-    Label& name_;
-    Label& score_;
+    static constexpr std::string_view SAMPLES[] = {"XXXXXX", "PlayerName", "XXXXXX"};
 };
 
 } // namespace hd
