@@ -28,6 +28,7 @@ constexpr Setting SETTINGS[] = {
     {"HAUNTDASH_SUPPORT_EMAIL", &BuildSettings::supportEmail},
     {"HAUNTDASH_MAKER_SITE", &BuildSettings::makerSite},
     {"HAUNTDASH_PUBLISHER_SITE", &BuildSettings::publisherSite},
+    {"HAUNTDASH_WORLD_CUP_SITE", &BuildSettings::worldCupSite},
     {"HAUNTDASH_FACEBOOK_APP_ID", &BuildSettings::facebookAppId},
     {"HAUNTDASH_APPLE_APP_ID", &BuildSettings::appleAppId},
     {"HAUNTDASH_APP_STORE_HOST", &BuildSettings::appStoreHost},

@@ -32,6 +32,8 @@ struct BuildSettings {
     /// The two web addresses of the credits, as they are to be shown.
     std::string makerSite;
     std::string publisherSite;
+    /// The link under the world cup's rules.
+    std::string worldCupSite;
 
     std::string facebookAppId;
     std::string appleAppId;

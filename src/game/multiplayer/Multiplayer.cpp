@@ -6,6 +6,7 @@
 #include "game/multiplayer/ChatLink.h"
 #include "game/multiplayer/MultiplayerCommonGame.h"
 #include "game/multiplayer/RoomsLink.h"
+#include "game/multiplayer/VsWorldGame.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/ProfileUtil.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::unique_ptr<IMultiplayerGame> makeGame(GameView& gameView, const GameConfiguration& configuration) {
     if (configuration.gameMode == GameMode::VsWorld)
-        return nullptr;
+        return std::make_unique<VsWorldGame>(gameView, configuration);
     return std::make_unique<MultiplayerCommonGame>(gameView, configuration);
 }
 

@@ -19,6 +19,9 @@
 #include "game/ui/screens/ProfileScreen.h"
 #include "game/ui/screens/RecordsScreen.h"
 #include "game/ui/screens/StatisticsScreen.h"
+#include "game/ui/screens/VsWorldScreen.h"
+#include "game/ui/screens/WorldCupScreen.h"
+#include "game/ui/screens/WorldCupTournamentResultScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "platform/ui/ScreenNavigator.h"
 
@@ -74,6 +77,9 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     {MainUI::MULTIPLAYER, make<MultiplayerScreen>},
 
     // Vs-world and the world cup.
+    {MainUI::VSWORLD, make<VsWorldScreen>},
+    {MainUI::WORLD_CUP, make<WorldCupScreen>},
+    {MainUI::WORLD_CUP_RESULT, make<WorldCupTournamentResultScreen>},
 };
 
 struct RouteRow {

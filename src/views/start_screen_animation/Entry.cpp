@@ -72,7 +72,9 @@ void setVsWorldOptions() {
     settings.AIsNum = 0;
 }
 
-void take(Entry entry) {
+} // namespace
+
+void takeEntry(Entry entry) {
     switch (entry) {
     case Entry::Door:
         return takeDoor();
@@ -84,15 +86,13 @@ void take(Entry entry) {
     }
 }
 
-} // namespace
-
 void makeEntry(DisplayObject& object, Entry entry) {
     object.addEventListener(DisplayObject::TOUCH, &object, [&object, entry](const Touch& touch) {
         if (touch.phase != TouchPhase::Began)
             return;
         Click::click(object);
         object.setAlpha(1);
-        take(entry);
+        takeEntry(entry);
     });
 }
 

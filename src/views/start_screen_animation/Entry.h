@@ -11,7 +11,10 @@ enum class Entry {
     LeftChimney,  ///< the vs-world challenge
 };
 
-/// From now on a touch on `object` lights it up and takes the entry, by way of the profile screen if need be.
+/// Opens the table for the entry's game, by way of the profile screen if need be.
+void takeEntry(Entry entry);
+
+/// From now on a touch on `object` lights it up and takes the entry.
 void makeEntry(DisplayObject& object, Entry entry);
 
 /// Opens the table for the kind of game that the active profile played last, or else for the tutorial.

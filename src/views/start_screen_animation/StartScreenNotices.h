@@ -4,8 +4,10 @@
 
 namespace hd {
 
-/// What waits for a player with a profile when the title has gone: a request to rate the game, and the maker's news of
-/// another one.
+struct CupNotice;
+
+/// What waits for a player with a profile when the title has gone: a request to rate the game, a notice of the world
+/// cup, and the maker's news of another game. The notice comes again with each return to the start screen.
 class StartScreenNotices final : public Owner {
 public:
     StartScreenNotices();
@@ -13,6 +15,10 @@ public:
 private:
     void afterIntro();
     void askForPromotion();
+    void askForCupNotice();
+    void showCupNotice(const CupNotice& notice);
+
+    Scope cupRequests_;
 };
 
 } // namespace hd

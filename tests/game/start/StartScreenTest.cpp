@@ -155,9 +155,7 @@ TEST_F(StartScreenTest, EachSignLeadsToItsGame) {
         device.tap(sign);
         waitForViewSwitch();
         EXPECT_EQ(gameSettings().gameMode(), mode);
-        if (mode != GameMode::VsWorld) {
-            EXPECT_EQ(MainUI::activeScreenId(), screen);
-        }
+        EXPECT_EQ(MainUI::activeScreenId(), screen);
     }
 }
 
@@ -184,9 +182,7 @@ TEST_F(StartScreenTest, SkippingResumesTheLastKindOfGame) {
         const auto mode = parseGameMode(lastPlayed);
         EXPECT_EQ(GameViewController::isInteractiveTutorialStarted(), !mode);
         EXPECT_EQ(gameSettings().gameMode(), mode.value_or(GameMode::Hotseat));
-        if (mode != GameMode::VsWorld) {
-            EXPECT_EQ(MainUI::activeScreenId(), screen);
-        }
+        EXPECT_EQ(MainUI::activeScreenId(), screen);
         EXPECT_EQ(rises, 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/ui/screens/data/RankData.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,8 +29,12 @@ struct VsWorldData {
     std::optional<std::map<std::string, double>> playersGlobalRating;
     std::optional<int> rank;
     std::optional<std::vector<RankData>> rankListData;
+    /// Only for a place in the top block.
     std::optional<int> ratingBonus;
+    /// How many entries the round's board has; the list may leave some out.
+    int boardSize = 0;
 
+    bool hasGrabs() const { return std::isfinite(fastest); }
     void clear() { *this = {}; }
 };
 
