@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "gallery/Props.h"
+#include "gallery/WorldExhibits.h"
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
@@ -169,6 +170,20 @@ constexpr Exhibit EXHIBITS[] = {
     {"game-over-duel", gameOver<GameMode::Hotseat, 2>},
     {"game-over-six", gameOver<GameMode::Hotseat, 6>},
     {"player-statistics", playerStatistics},
+
+    // Vs-world and the world cup.
+    {"world-intro", world::intro},
+    {"world-results-pending", world::pendingResults},
+    {"world-results", world::results},
+    {"world-ranking", world::ranking},
+    {"world-cup-ranking", world::cupRanking},
+    {"world-cup-events", world::cupEvents},
+    {"world-cup-rules", world::cupRules},
+    {"world-cup-results", world::cupResults},
+    {"world-cup-score", world::cupScore},
+    {"world-notice-running", world::notice<CupNotice::Type::Running>},
+    {"world-notice-soon", world::notice<CupNotice::Type::Soon>},
+    {"world-notice-season", world::notice<CupNotice::Type::SeasonAhead>},
 
     // Popups.
     {"rate", [](GameDriver&) { MainUI::showPopup<RateItPopup>(); }},

@@ -55,6 +55,7 @@ void Gallery::switchOn() {
     build.supportEmail = "hello@example.org";
     build.makerSite = "makers.example.org";
     build.publisherSite = "cards.example.org";
+    build.worldCupSite = "cup.example.org";
     build.appStoreHost = "store.example.org";
     build.appleAppId = "1";
 }
