@@ -89,7 +89,7 @@ TEST(RuntimeTest, LetterboxesAndHoldsATurnBackWhileRotationIsOff) {
     runtime().setAutoOrients(true);
     device.advanceFrames();
     device.resize({1366, 768});
-    EXPECT_THAT(sizes, ElementsAre(Size{160, 90}, Size{320, 480}, Size{1366, 768}));
+    EXPECT_THAT(sizes, ElementsAre(Size{160, 90}, Size{107, 160}, Size{160, 90})) << "the longer side stays";
 }
 
 TEST(RuntimeTest, OpensOnlyWebAndMailAddresses) {
