@@ -4,6 +4,8 @@
 #include "game/notification/TextNotificationController.h"
 #include "game/ui/Locales.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/AppsUtil.h"
+#include "game/utils/Facebook.h"
 #include "platform/runtime/Runtime.h"
 #include "views/GameView.h"
 #include "views/containers/GameConteiner.h"
@@ -11,15 +13,17 @@
 
 namespace hd {
 
-Hauntdash::Hauntdash(BuildSettings settings)
-    : buildSettings_(std::move(settings)), strings_(runtime().contentDirectory() / "strings",
-                                                    firstLocale(buildSettings_.locale, runtime().device().language)),
+Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
+    : buildSettings_(std::move(settings)), extensions_(std::move(extensions)),
+      strings_(runtime().contentDirectory() / "strings",
+               firstLocale(buildSettings_.locale, runtime().device().language)),
       menuLayer_(std::make_unique<MainUI>()) {
     LayoutController::setBaseScale(runtime().stage().stageSize());
     runtime().setAutoOrients(false);
     startServices();
     startViews();
 
+    runtime().addEventListener(Runtime::INVOKE, this, onInvoke);
     runtime().addEventListener(Runtime::ACTIVATE, this, &Hauntdash::onAppActivated);
     runtime().addEventListener(Runtime::DEACTIVATE, this, &Hauntdash::onAppDeactivated);
     runtime().addEventListener(Runtime::EXITING, this, &Hauntdash::saveAndSend);
@@ -33,8 +37,12 @@ Hauntdash::~Hauntdash() = default;
 
 void Hauntdash::startServices() {
     ProfileUtil::initialize();
+    GameCenterController::init();
     StatisticsSender::initialize();
     applyProfileSettings();
+    Facebook::init();
+    Ads::initAds();
+    AppsUtil::registerForPushNotification(*this);
 
     constexpr std::string_view FIRST_LAUNCH = "firstLaunch";
     globalVars_.firstLaunch = !DB::getObject(FIRST_LAUNCH).asDate();
@@ -65,8 +73,21 @@ void Hauntdash::applyProfileSettings() {
     }
 }
 
+void Hauntdash::onInvoke(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::optional<UrlVariables> variables = decodeUrlVariables(argument);
+        if (!variables)
+            return StatisticsSender::updateError("A launch argument is not of the form name=value&name=value.");
+        if (const auto ids = variables->find("request_ids"); ids != variables->end())
+            return FacebookRequestProcessor::process(std::string(split(ids->second, ',').back()));
+    }
+}
+
 void Hauntdash::onAppActivated() {
     StatisticsSender::send();
+    // At launch nothing could show a result yet, and the start screen asks after its intro.
+    if (globalVars_.gameNameAnimationStarted)
+        Challenges::collectResults();
     if (std::exchange(musicInterrupted_, false))
         SoundController::playMusic(ProfileUtil::getActiveProfileSettings()["isMusicEnabled"].asBool().value_or(true));
 }

@@ -11,10 +11,15 @@
 #include "game/data/GameSettings.h"
 #include "game/data/InitializationAtlases.h"
 #include "game/data/SoundController.h"
+#include "game/utils/Ads.h"
+#include "game/utils/Challenges.h"
 #include "game/utils/DB.h"
+#include "game/utils/FacebookRequestProcessor.h"
 #include "game/utils/ProfileUtil.h"
 #include "game/utils/StatisticsSender.h"
+#include "gamecenter/GameCenterController.h"
 #include "particles/ClickParticles.h"
+#include "platform/extensions/Extensions.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/DrawFigure.h"
@@ -31,7 +36,7 @@ class TextNotificationController;
 /// the services and the views, and answers the device's lifecycle. The runtime must outlive it.
 class Hauntdash final : public Owner {
 public:
-    explicit Hauntdash(BuildSettings settings = {});
+    explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
 private:
@@ -39,11 +44,13 @@ private:
     void startViews();
     void applyProfileSettings();
 
+    static void onInvoke(const std::vector<std::string>& arguments);
     void onAppActivated();
     void onAppDeactivated();
     void saveAndSend();
 
     ActiveBuildSettings buildSettings_;
+    ActiveExtensions extensions_;
     ResourceManager strings_;
 
     InitializationProgress startUpBus_;
@@ -59,6 +66,10 @@ private:
     SoundController sound_;
     HttpClient http_{buildSettings_.caFile};
     StatisticsSender statistics_;
+    GameCenterController leaderboards_;
+    Ads ads_;
+    FacebookRequestProcessor requests_;
+    Challenges challenges_;
 
     Assets assets_;
     InitializationAtlases atlases_;

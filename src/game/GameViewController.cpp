@@ -8,6 +8,7 @@
 #include "game/data/SoundController.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/Ads.h"
 #include "game/utils/ProfileUtil.h"
 #include "views/GameView.h"
 #include "views/game_view/GameTable.h"
@@ -83,6 +84,7 @@ void GameViewController::onGameStarted() {
         tutorial_.dealFirstCard();
     else
         getNewCard();
+    Ads::preloadIT();
 }
 
 void GameViewController::onReturnToStartScreen() {

@@ -33,6 +33,17 @@ constexpr Setting SETTINGS[] = {
     {"HAUNTDASH_APPLE_APP_ID", &BuildSettings::appleAppId},
     {"HAUNTDASH_APP_STORE_HOST", &BuildSettings::appStoreHost},
     {"HAUNTDASH_GOOGLE_PLAY_APP_ID", &BuildSettings::googlePlayAppId},
+    {"HAUNTDASH_FACEBOOK_GRAPH_URL", &BuildSettings::facebookGraphUrl},
+    {"HAUNTDASH_SHARE_LINK", &BuildSettings::shareLink},
+    {"HAUNTDASH_GAME_SITE", &BuildSettings::gameSite},
+    {"HAUNTDASH_GAME_PICTURE", &BuildSettings::gamePicture},
+    {"HAUNTDASH_ADMOB_PUBLISHER_ID", &BuildSettings::adMobPublisherId},
+    {"HAUNTDASH_ADMOB_INTERSTITIAL_UNITS", &BuildSettings::adMobInterstitialUnits},
+    {"HAUNTDASH_ADMOB_VIDEO_UNITS", &BuildSettings::adMobVideoUnits},
+    {"HAUNTDASH_ADMOB_AMAZON_INTERSTITIAL_UNIT", &BuildSettings::adMobAmazonInterstitialUnit},
+    {"HAUNTDASH_ADMOB_AMAZON_VIDEO_UNIT", &BuildSettings::adMobAmazonVideoUnit},
+    {"HAUNTDASH_PLAY_GAMES_SOLO_BOARD", &BuildSettings::playGamesSoloBoard},
+    {"HAUNTDASH_PLAY_GAMES_VS_WORLD_BOARD", &BuildSettings::playGamesVsWorldBoard},
 };
 
 std::string_view valueOf(const char* name) {

@@ -39,6 +39,24 @@ struct BuildSettings {
     std::string appleAppId;
     std::string appStoreHost;
     std::string googlePlayAppId;
+
+    /// Where the friends' pictures come from, without a final "/".
+    std::string facebookGraphUrl;
+    /// The last line of a tweet.
+    std::string shareLink;
+    /// The link and the picture of a post on Facebook.
+    std::string gameSite;
+    std::string gamePicture;
+
+    std::string adMobPublisherId;
+    /// Each is a pair, for Android and iOS, joined by a comma.
+    std::string adMobInterstitialUnits;
+    std::string adMobVideoUnits;
+    std::string adMobAmazonInterstitialUnit;
+    std::string adMobAmazonVideoUnit;
+
+    std::string playGamesSoloBoard;
+    std::string playGamesVsWorldBoard;
 };
 
 /// The settings that this run was started with.

@@ -12,9 +12,11 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/Prompts.h"
 #include "game/ui/screens/SaveMeScreen.h"
+#include "game/utils/Ads.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "gamecenter/GameCenterController.h"
 #include "platform/display/Juggler.h"
 #include "platform/runtime/Runtime.h"
 #include "views/GameView.h"
@@ -40,6 +42,13 @@ void addToLocalBoard(const GameOverPlayerData& player) {
     FScoreboard board(toString(gameSettings().gameMode()), FScoreboard::TOP_TEN);
     if (board.total() < FScoreboard::TOP_TEN || board.canSubmitScore(result.allScore))
         board.addScore({result.allScore, result.elapsedTime, result.right, player.data.name});
+}
+
+void submitToLeaderboard(int score) {
+    if (!gameSettings().isSingleplayerGame() || !GameCenterController::isSupported())
+        return;
+    const bool isSolo = gameSettings().gameMode() == GameMode::Survival;
+    GameCenterController::gameCenter()->submitScore(isSolo ? LeaderboardType::SOLO : LeaderboardType::VSWORLD, score);
 }
 
 } // namespace
@@ -93,6 +102,7 @@ void GameEnding::gameOver() {
     if (gameSettings().gameMode() != GameMode::VsWorld)
         bringInResults();
     schedulePrompt();
+    Ads::showInterstitial();
 }
 
 void GameEnding::closeGame() {
@@ -110,6 +120,7 @@ void GameEnding::closeGame() {
     const FinishedPlayer& own = result.players.front().data;
     if (gameSettings().isSingleplayerGame() && own.allScore() > 0)
         sendBestScore(own.name, own.allScore());
+    submitToLeaderboard(own.allScore());
     GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, result);
 }
 

@@ -6,6 +6,9 @@
 #include "game/multiplayer/EloRaiting.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/multiplayer/room/RoomRecord.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/screens/OnlineGameInviteFacebookFriendsPopup.h"
+#include "game/utils/Facebook.h"
 #include "platform/core/Scheduler.h"
 #include "views/GameView.h"
 #include "views/game_view/Players.h"
@@ -36,6 +39,8 @@ MultiplayerCommonGame::MultiplayerCommonGame(GameView& gameView, GameConfigurati
     subscribe();
     beginOpening();
     beginWaiting();
+    if (Facebook::isSupported())
+        scheduler().after(*this, 0ms, [] { MainUI::showPopup<OnlineGameInviteFacebookFriendsPopup>(); });
 }
 
 void MultiplayerCommonGame::subscribe() {

@@ -6,6 +6,7 @@
 #include "game/ui/screens/ChangeProfileNameScreen.h"
 #include "game/ui/screens/CreditsScreen.h"
 #include "game/ui/screens/ExportProfileScreen.h"
+#include "game/ui/screens/FriendsScreen.h"
 #include "game/ui/screens/GameModesScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
 #include "game/ui/screens/GlobalRankingScreen.h"
@@ -72,6 +73,7 @@ constexpr std::initializer_list<ScreenRow> SCREENS = {
     {MainUI::ACHIVEMENTS, make<AchivementsScreen>},
 
     // Friends.
+    {MainUI::FRIENDS, make<FriendsScreen>},
 
     // Setting up a game.
     {MainUI::MULTIPLAYER, make<MultiplayerScreen>},

@@ -5,6 +5,9 @@
 #include "game/ui/MainUI.h"
 #include "game/utils/DB.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/extensions/Extensions.h"
+#include "platform/extensions/PushExtension.h"
+#include "platform/extensions/SocialExtension.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Runtime.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int LIVES_FOR_RATING = 5;
 constexpr int MAX_LIVES = 1'000'000;
+constexpr std::string_view PUSH_REGISTERED = "isPushNotificationRegistered";
 
 bool isMadeBy(std::string_view maker) {
     return runtime().device().manufacturer.find(maker) != std::string::npos;
@@ -119,6 +123,24 @@ bool AppsUtil::isAppAlreadyRated() {
 
 int AppsUtil::getPrevPopupId() {
     return DB::getObject(PREV_POPUP_ID).asInt(1, 2).value_or(-1);
+}
+
+void AppsUtil::registerForPushNotification(const Owner& owner) {
+    PushExtension* push = extensions().push.get();
+    if (!push || DB::getObject(PUSH_REGISTERED).asBool().value_or(false))
+        return;
+    push->addEventListener(PushExtension::PERMISSION_GIVEN, &owner, [] { DB::saveObject(PUSH_REGISTERED, true); });
+    push->setDeviceReady();
+    push->registerForPushNotification();
+}
+
+bool AppsUtil::composeMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+    if (SocialExtension* social = extensions().social.get(); social && social->canSendMail()) {
+        social->showMailComposer(recipient, subject, body);
+        return true;
+    }
+    const std::string link = fmt::format("mailto:{}?subject={}", percentEncode(recipient, "@"), percentEncode(subject));
+    return runtime().openUrl(body.empty() ? link : link + "&body=" + percentEncode(body));
 }
 
 void AppsUtil::log(const std::string& message) {

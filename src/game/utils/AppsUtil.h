@@ -55,6 +55,11 @@ public:
     /// 1 when the rating prompt was shown last, 2 for the invitation, -1 for neither.
     static int getPrevPopupId();
 
+    /// Asks the device for push notifications, until the player has once agreed.
+    static void registerForPushNotification(const Owner& owner);
+    /// Opens a letter in the device's composer, or else in its mail program; false when there is neither.
+    static bool composeMail(const std::string& recipient, const std::string& subject, const std::string& body = {});
+
     /// Shows a message in the menu layer's message box, as soon as there is one.
     static void log(const std::string& message);
 };

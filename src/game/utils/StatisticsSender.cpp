@@ -8,6 +8,7 @@
 #include "game/utils/DB.h"
 #include "game/utils/StatisticsRecords.h"
 #include "platform/core/Codecs.h"
+#include "platform/extensions/Extensions.h"
 
 namespace hd {
 
@@ -58,6 +59,16 @@ void StatisticsSender::initialize() {
         for (const char letter : makeUuid())
             self.deviceID_ += static_cast<char>(std::toupper(letter));
     GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, &self, &StatisticsSender::onGameResult);
+    self.followLocation();
+}
+
+void StatisticsSender::followLocation() {
+    constexpr Milliseconds INTERVAL = 30s;
+    if (LocationExtension* service = extensions().location.get()) {
+        service->addEventListener(LocationExtension::UPDATE, this,
+                                  [this](const LocationSample& now) { location_ = now; });
+        service->requestUpdates(INTERVAL);
+    }
 }
 
 void StatisticsSender::updateError(std::string_view message) {

@@ -3,6 +3,7 @@
 #include "platform/core/Instance.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Value.h"
+#include "platform/extensions/LocationExtension.h"
 
 #include <string>
 #include <string_view>
@@ -10,14 +11,6 @@
 namespace hd {
 
 struct GameResult;
-
-/// Where the device is, as far as it tells.
-struct LocationSample {
-    double latitude = 0;
-    double longitude = 0;
-    double altitude = 0;
-    double speed = 0;
-};
 
 /// Queues a record of every finished game and uncaught error, and uploads them to the maker's server. The queues
 /// survive a restart, and a failed upload leaves them for the next.
@@ -28,7 +21,6 @@ public:
     static void updateError(std::string_view message);
     /// Sets a field in the record of the game that ended last, if that record is still queued.
     static void updateLastGame(std::string_view key, Value value);
-    static void updateLocation(const LocationSample& sample) { instance().location_ = sample; }
 
     /// Hands the queues to `DB`, which writes them at its next `save`.
     static void save();
@@ -36,6 +28,7 @@ public:
     static void send();
 
 private:
+    void followLocation();
     void onGameResult(const GameResult& result);
     void onUploaded(std::size_t games, std::size_t errors);
 

@@ -10,6 +10,7 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/ProfileUtil.h"
+#include "gamecenter/GameCenterController.h"
 #include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Label.h"
@@ -79,6 +80,7 @@ void StartScreenContainerGpu::playAll() {
     startFrames();
     castle_.updateShow();
     background_.updateShow();
+    InitializationProgress::once(InitializationEvent::REMOVED_BLACK_LOCK, &playing_, [this] { requests_.listen(); });
 }
 
 void StartScreenContainerGpu::startFrames() {
@@ -102,10 +104,14 @@ void StartScreenContainerGpu::addCornerControls() {
 void StartScreenContainerGpu::onIntroStarted() {
     globalVars().gameNameAnimationStarted = true;
     runtime().setAutoOrients(true);
-    if (returning_)
+    if (returning_) {
         offerSkip();
-    else
+        requests_.listen();
+    } else {
         SoundController::enableSoundAndMusic();
+    }
+    if (GameCenterController::isSupported() && !GameCenterController::gameCenter()->isSignedIn())
+        GameCenterController::gameCenter()->signIn();
 }
 
 void StartScreenContainerGpu::offerSkip() {
@@ -114,12 +120,18 @@ void StartScreenContainerGpu::offerSkip() {
     placeCornerControls();
     const auto skip = [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
-            title_->skipAnimation();
+            skipTitle();
             enterLastPlayedMode();
         }
     };
     title_->addEventListener(TOUCH, &skippable_, skip);
     skipLabel_->addEventListener(TOUCH, &skippable_, skip);
+}
+
+// Once the castle rises, the label has gone and there is nothing left to skip.
+void StartScreenContainerGpu::skipTitle() {
+    if (skipLabel_)
+        title_->skipAnimation();
 }
 
 void StartScreenContainerGpu::onTitleRising() {

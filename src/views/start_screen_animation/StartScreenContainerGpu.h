@@ -2,6 +2,7 @@
 
 #include "platform/core/Weak.h"
 #include "platform/display/Sprite.h"
+#include "views/start_screen_animation/StartScreenRequests.h"
 
 namespace hd {
 
@@ -31,6 +32,7 @@ private:
     void addCornerControls();
     void onIntroStarted();
     void offerSkip();
+    void skipTitle();
     void onTitleRising();
     void placeCornerControls();
 
@@ -41,6 +43,7 @@ private:
     Weak<DisplayObject> soundToggle_;
     Weak<Label> skipLabel_;
     std::unique_ptr<StartScreenNotices> notices_;
+    StartScreenRequests requests_{[this] { skipTitle(); }};
     Scope skippable_;
     Scope playing_;
 };

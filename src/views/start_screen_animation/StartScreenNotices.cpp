@@ -9,6 +9,7 @@
 #include "game/ui/screens/AdNewGamePopup.h"
 #include "game/ui/screens/WorldCupPopup.h"
 #include "game/utils/AppsUtil.h"
+#include "game/utils/Challenges.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Scheduler.h"
 
@@ -27,6 +28,7 @@ void StartScreenNotices::afterIntro() {
         showNextPrompt();
         askForCupNotice();
     }
+    Challenges::collectResults();
     askForPromotion();
 }
 

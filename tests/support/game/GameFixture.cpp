@@ -35,7 +35,7 @@ void GameDriver::useScreen(Size screen) {
 }
 
 void GameDriver::launch() {
-    device.launch<Hauntdash>(build);
+    device.launch<Hauntdash>(build, extensions);
     waitUntil("the first cover to lift", [this] { return !device.find("cover"); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/GameConfiguration.h"
 #include "game/data/PlayerData.h"
 #include "platform/core/Value.h"
+#include "platform/extensions/Extensions.h"
 #include "support/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ public:
     TestDevice device;
     /// What the next launch is given.
     BuildSettings build;
+    Extensions extensions;
 };
 
 class GameFixture : public testing::Test, public GameDriver {};

@@ -9,16 +9,14 @@
 #include "game/multiplayer/app42/App42.h"
 #include "game/notification/message/Challenge.h"
 #include "game/notification/message/TextMessage.h"
+#include "game/ui/MainUI.h"
+#include "game/utils/Facebook.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 
 namespace hd {
 
 namespace {
-
-std::string ownNetworkId() {
-    return ProfileUtil::getActiveProfileSettings()["facebookId"].asString().value_or("");
-}
 
 TextMessage outcomeOf(const ChallengeResult& result) {
     const bool isVsWorld = result.type == ChallengeType::VsWorld;
@@ -29,7 +27,7 @@ TextMessage outcomeOf(const ChallengeResult& result) {
 }
 
 void tellChallenger(const ChallengeResult& result) {
-    if (!ownNetworkId().empty() && !result.completedByID.empty())
+    if (!Facebook::storedId().empty() && !result.completedByID.empty())
         messageInitiated(outcomeOf(result));
 }
 
@@ -57,7 +55,7 @@ void ChallengeMessages::complete(const ChallengeAccepted& challenge, int newScor
     const ChallengeResult result{.type = isVsWorld ? ChallengeType::VsWorld : ChallengeType::Solo,
                                  .score = challenge.score.value(),
                                  .newScore = newScore,
-                                 .completedByID = ownNetworkId(),
+                                 .completedByID = Facebook::storedId(),
                                  .completedBy = ProfileUtil::getActiveProfileName(),
                                  .challenger = challenge.sender};
     Value document = Value::map({{"facebookId", challenge.senderId},
@@ -67,7 +65,20 @@ void ChallengeMessages::complete(const ChallengeAccepted& challenge, int newScor
     if (!result.completedByID.empty())
         document.set("completedByID", result.completedByID);
     Multiplayer::app42().insertDocument(*this, GameSettings::dbName, App42::NOTIFICATIONS, document);
-    messageInitiated(outcomeOf(result));
+    Facebook::isLoggedIn() ? share(result) : messageInitiated(outcomeOf(result));
+}
+
+void ChallengeMessages::share(const ChallengeResult& result) {
+    Facebook::requestOwnProfile(*this, [this, named = result](const std::optional<SocialProfile>& own) mutable {
+        if (!own)
+            return messageInitiated(outcomeOf(named));
+        named.completedBy = own->name;
+        Facebook::shareChallenge(*this, outcomeOf(named).text(), [named](DialogOutcome outcome) {
+            messageInitiated(outcomeOf(named));
+            if (outcome == DialogOutcome::Finished)
+                MainUI::instance().dispatchEvent(UIEvent::FACEBOOK_SHARED);
+        });
+    });
 }
 
 } // namespace hd

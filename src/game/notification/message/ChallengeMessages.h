@@ -5,6 +5,7 @@
 namespace hd {
 
 struct ChallengeAccepted;
+struct ChallengeResult;
 
 /// Follows a challenge between friends: it names the score to beat, leaves the outcome on the backend for the
 /// challenger, and tells both sides how it went.
@@ -18,6 +19,7 @@ public:
 private:
     void onAccepted(const ChallengeAccepted& challenge);
     void complete(const ChallengeAccepted& challenge, int newScore);
+    void share(const ChallengeResult& result);
 
     Scope challenge_;
 };

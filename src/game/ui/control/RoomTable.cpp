@@ -49,6 +49,13 @@ const RoomRow* RoomTable::selectedRoom() const {
     return list_.selectedIndex() == List::NONE ? nullptr : &rooms_[list_.selectedIndex()];
 }
 
+bool RoomTable::select(std::string_view roomId) {
+    const auto match = std::ranges::find(rooms_, roomId, &RoomRow::roomId);
+    if (match != rooms_.end())
+        list_.setSelectedIndex(static_cast<int>(match - rooms_.begin()));
+    return match != rooms_.end();
+}
+
 void RoomTable::search(std::string_view text) {
     if (text.empty())
         return list_.setSelectedIndex(List::NONE);

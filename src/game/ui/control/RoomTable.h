@@ -16,6 +16,8 @@ public:
 
     /// Null without a selection.
     const RoomRow* selectedRoom() const;
+    /// False when that room is not listed.
+    bool select(std::string_view roomId);
     /// Selects the first room whose host's name begins with the text, if any does. No text clears the selection.
     void search(std::string_view text);
 

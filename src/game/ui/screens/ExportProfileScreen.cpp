@@ -6,9 +6,8 @@
 #include "game/multiplayer/ProfileTransfer.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/ui/MainTheme.h"
+#include "game/utils/AppsUtil.h"
 #include "particles/Click.h"
-#include "platform/core/Codecs.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 
 namespace hd {
@@ -94,9 +93,7 @@ void ExportProfileScreen::sendMail() {
     const std::string subject = localize("export_profile_email_subject");
     const std::string body = localize("export_profile_email_body", activeOnlineId());
 
-    const std::string link = fmt::format("mailto:{}?subject={}&body={}", percentEncode(recipient, "@"),
-                                         percentEncode(subject), percentEncode(body));
-    if (!runtime().openUrl(link)) {
+    if (!AppsUtil::composeMail(recipient, subject, body)) {
         // Without a mail program, this is the only way for the player to learn the code.
         exportButton_.setVisible(false);
         exportButton_.setIncludeInLayout(false);

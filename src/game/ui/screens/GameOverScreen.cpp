@@ -5,7 +5,10 @@
 #include "game/match/TutorialHand.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
+#include "game/ui/control/ChallengeButton.h"
+#include "game/ui/control/FacebookInviteButton.h"
 #include "game/ui/control/PlayerPanel.h"
+#include "game/ui/control/TwitterShareButton.h"
 #include "game/ui/renderers/PlayerResultItemRenderer.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
@@ -24,6 +27,7 @@ constexpr double WINNER_FACE = 1.35;
 constexpr double NARROWEST_PANEL = 3;
 constexpr double TILE_SLOT = 1.15;
 constexpr double OFFER_WIDTH = 3;
+constexpr double SHARE_BUTTON = 0.75;
 // In design units.
 constexpr double TILE_GAP = 16;
 constexpr double TILE_SPACING = 8;
@@ -48,7 +52,10 @@ void GameOverScreen::initializeScreen() {
     gap = NARROW_GAP * baseScale();
     header.setText(localize("game_over"));
     addWinner();
+    if (gameSettings().gameMode() == GameMode::Survival && FacebookButton::isSupported())
+        body.add<ChallengeButton>(ChallengeType::Solo, result_.winner.allScore());
     addOthers();
+    addShareButtons();
 
     restartButton_.onTriggered(this, &GameOverScreen::onResetButtonClick);
     eyeButton_.onTriggered(this, &GameOverScreen::onEyeButtonClick);
@@ -85,6 +92,20 @@ void GameOverScreen::addOthers() {
         offerBox_->setIconPosition(Button::IconPosition::Bottom);
         offerBox_->setMaxWidth(OFFER_WIDTH * btnSize);
     }
+}
+
+void GameOverScreen::addShareButtons() {
+    const double side = SHARE_BUTTON * btnSize;
+    const double margin = (btnSize - side) / 2;
+    auto& row = add<Group>(Layout::horizontal(margin));
+    row.setPosition(margin, margin);
+    if (FacebookButton::isSupported())
+        row.add<FacebookInviteButton>(false).setSize(side, side);
+
+    const GameOverPlayerData* own = result_.find(ProfileUtil::getActiveProfileName());
+    const int rank = own ? static_cast<int>(own - result_.players.data()) + 1 : 0;
+    row.add<TwitterShareButton>(side).status = TwitterShareButton::shareText(
+        gameSettings().gameMode(), own ? own->data.allScore() : 0, rank, static_cast<int>(result_.players.size()));
 }
 
 // An upright stage has no room for the title between the buttons at its top.

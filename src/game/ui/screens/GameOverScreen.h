@@ -25,6 +25,7 @@ private:
 
     void addWinner();
     void addOthers();
+    void addShareButtons();
 
     void onResetButtonClick();
     void checkToUpdateAiLevel();

@@ -9,10 +9,9 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
 #include "game/ui/control/LinkButton.h"
+#include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
-#include "platform/core/Codecs.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
 #include "views/game_view/GameViewBackGround.h"
@@ -75,7 +74,7 @@ void HelpScreen::onBtnGameModesClick() {
 
 void HelpScreen::onBtnFeedbackClick() {
     const std::string subject = fmt::format("Hauntdash Feedback - \"{}\"", ProfileUtil::getActiveProfileName());
-    runtime().openUrl(fmt::format("mailto:{}?subject={}", buildSettings().supportEmail, percentEncode(subject)));
+    AppsUtil::composeMail(buildSettings().supportEmail, subject);
 }
 
 void HelpScreen::onBtnCreditsClick() {

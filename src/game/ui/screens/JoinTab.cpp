@@ -9,6 +9,7 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RoomTable.h"
 #include "game/ui/screens/GamePasswordPopup.h"
+#include "game/utils/FacebookRequestProcessor.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
@@ -125,8 +126,18 @@ void JoinTab::onRoomInfo(const LiveRoomAnswer& answer) {
         showInfo(ResultMessage::getMessage(answer.result));
     else if (auto room = RoomRow::of(answer))
         table_.append(std::move(*room));
-    if (--awaitedRooms_ == 0)
-        enableButtons(true);
+    if (--awaitedRooms_ > 0)
+        return;
+    enableButtons(true);
+    FacebookRequestProcessor::onDataProcessed(pending, [this](const auto& request) { followInvitation(request); });
+}
+
+void JoinTab::followInvitation(const FacebookRequest& request) {
+    if (!FacebookRequestProcessor::isInvitation(request))
+        return;
+    FacebookRequestProcessor::clear();
+    if (btnOk.enabled() && table_.select(request.data["roomId"].asString().value_or("")))
+        onOkClick();
 }
 
 void JoinTab::onSelectionChanged() {

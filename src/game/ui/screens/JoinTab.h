@@ -8,6 +8,7 @@ namespace hd {
 class GamePasswordPopup;
 class RoomTable;
 class TextInput;
+struct FacebookRequest;
 struct MatchedRoomsAnswer;
 struct RoomAnswer;
 
@@ -28,6 +29,7 @@ private:
     void requestRooms();
     void onRoomsListed(const MatchedRoomsAnswer& answer);
     void onRoomInfo(const LiveRoomAnswer& answer);
+    void followInvitation(const FacebookRequest& request);
     void onSelectionChanged();
 
     void joinRandomRoom();

@@ -7,6 +7,7 @@
 #include "game/ui/screens/CreateTab.h"
 #include "game/ui/screens/JoinTab.h"
 #include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/FacebookRequestProcessor.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
 #include "platform/core/Scheduler.h"
@@ -17,6 +18,7 @@ namespace hd {
 namespace {
 
 constexpr double GAP = 15;
+constexpr Milliseconds REQUEST_DELAY = 100ms;
 
 } // namespace
 
@@ -42,6 +44,17 @@ void MultiplayerScreen::initializeScreen() {
     options_->button().onTriggered(this, &MultiplayerScreen::onOptionsClick);
     navigator_->showScreen(CREATE);
     options_->showOptionsPreview();
+
+    scheduler().after(*this, REQUEST_DELAY, [this] {
+        FacebookRequestProcessor::onDataProcessed(
+            *this, [this](const FacebookRequest& request) { onFacebookNotificationRequestProcessed(request); });
+    });
+}
+
+// The request is left for the tab, which joins the room once it has its list.
+void MultiplayerScreen::onFacebookNotificationRequestProcessed(const FacebookRequest& request) {
+    if (FacebookRequestProcessor::isInvitation(request))
+        navigator_->showScreen(JOIN);
 }
 
 void MultiplayerScreen::addTabs() {

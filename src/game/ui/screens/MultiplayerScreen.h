@@ -7,6 +7,7 @@ namespace hd {
 class OptionsPreview;
 class ScreenNavigator;
 class TabBar;
+struct FacebookRequest;
 struct NextScreenData;
 struct ScreenRecords;
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     void addTabs();
+    void onFacebookNotificationRequestProcessed(const FacebookRequest& request);
     void onOptionsClick();
     void navigator_changeHandler();
     void tabBar_changeHandler();

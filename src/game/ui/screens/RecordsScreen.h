@@ -17,6 +17,8 @@ private:
     void onBackClick() override;
 
     void addEntry(std::string_view labelKey, const Event<>& route, StyleNames style = {});
+    void addLeaderboardButton();
+    static void onGameCenterClick();
 
     RecordsScreenData& recordsScreenData_;
 };

@@ -5,7 +5,10 @@
 #include "game/data/GameSettings.h"
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/FacebookInviteButton.h"
+#include "game/utils/Ads.h"
 #include "game/utils/AppsUtil.h"
+#include "platform/core/Random.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
 #include "views/game_view/SettingsContainer.h"
@@ -19,6 +22,9 @@ constexpr double NO_LIVES_ALPHA = 0.5;
 constexpr double MARGIN = 0.25;          ///< of the button size
 constexpr double BUTTON_DISTANCE = 0.05; ///< of the height
 constexpr Seconds SLIDE = 1s;
+
+constexpr double PROBABILITY_VIDEO_AD = 0.75;
+constexpr int LIVES_FOR_INVITING = 5;
 
 } // namespace
 
@@ -48,11 +54,36 @@ Label& SaveMeScreen::addLives(Group& row) {
 }
 
 void SaveMeScreen::addOffers() {
-    if (!AppsUtil::canBeRated() || AppsUtil::isAppAlreadyRated())
-        return;
-    addLives(bottom_.add<Group>()).setText("+5");
-    auto& rate = bottom_.add<Button>(localize("rate"));
-    rate.onTriggered(this, [this, &rate] { onRateClick(rate); });
+    const bool canRate = AppsUtil::canBeRated() && !AppsUtil::isAppAlreadyRated();
+    const bool canInvite = FacebookButton::isSupported() && !FacebookInviteButton::isFriendsInvited();
+    const bool hasOthers = canRate || canInvite;
+    if (globalVars().showAd && Ads::RVpresent() && (!hasOthers || rng().chance(PROBABILITY_VIDEO_AD)))
+        return addVideoOffer();
+    if (hasOthers)
+        addLives(bottom_.add<Group>()).setText("+5");
+    if (canRate) {
+        auto& rate = bottom_.add<Button>(localize("rate"));
+        rate.onTriggered(this, [this, &rate] { onRateClick(rate); });
+    }
+    if (canInvite)
+        addInviteOffer();
+}
+
+void SaveMeScreen::addVideoOffer() {
+    Ads::preloadIT();
+    addLives(bottom_.add<Group>()).setText("+1");
+    auto& video = bottom_.add<Button>(localize("free"), MainTheme::BUTTON_PURPLE_ICON_YOUTUBE);
+    video.onTriggered(this, [this, &video] { onFreeClick(video); });
+}
+
+void SaveMeScreen::addInviteOffer() {
+    auto& invite = bottom_.add<FacebookInviteButton>();
+    invite.addEventListener(FacebookInviteButton::DIALOG_ENDED, this, [this, &invite](DialogOutcome outcome) {
+        if (outcome == DialogOutcome::Finished) {
+            AppsUtil::setLives(AppsUtil::getLives() + LIVES_FOR_INVITING);
+            removeOffer(invite);
+        }
+    });
 }
 
 void SaveMeScreen::removeOffer(Control& button) {
@@ -84,6 +115,17 @@ void SaveMeScreen::onSaveMeClick() {
     AppsUtil::setLives(AppsUtil::getLives() - 1);
     lives_.setText(std::to_string(AppsUtil::getLives()));
     decide(State::Continuing);
+}
+
+// The life is earned even if this offer has gone by the time that the video closes.
+void SaveMeScreen::onFreeClick(Control& button) {
+    Ads::showVideo([this, offer = Weak<Control>(button)] {
+        AppsUtil::setLives(AppsUtil::getLives() + 1);
+        if (offer) {
+            globalVars().showAd = false;
+            removeOffer(*offer);
+        }
+    });
 }
 
 void SaveMeScreen::onRateClick(Control& button) {

@@ -30,10 +30,13 @@ private:
 
     Label& addLives(Group& row);
     void addOffers();
+    void addVideoOffer();
+    void addInviteOffer();
     /// Takes a way to earn lives away once it has been used.
     void removeOffer(Control& button);
     void updateLives();
     void onSaveMeClick();
+    void onFreeClick(Control& button);
     void onRateClick(Control& button);
 
     void openAnimation();

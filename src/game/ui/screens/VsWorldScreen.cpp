@@ -7,6 +7,8 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
+#include "game/ui/control/ChallengeButton.h"
+#include "game/ui/control/TwitterShareButton.h"
 #include "game/ui/control/VsWorldPages.h"
 #include "game/ui/screens/WorldCupPointsPopup.h"
 #include "game/ui/screens/data/ScreenRecords.h"
@@ -18,6 +20,7 @@ namespace hd {
 namespace {
 
 constexpr double GAP = 15;
+constexpr double TWEET_BUTTON = 0.75; ///< of the button size
 constexpr Seconds PAGE_TURN = 0.3s;
 /// With no more seconds than these to the next round, the options stay shut.
 constexpr int LAST_SECONDS = 2;
@@ -30,11 +33,13 @@ VsWorldScreen::VsWorldScreen(ScreenRecords& records)
       pagingLabel_(add<Label>("", MainTheme::LABEL_SMALL_LIGHT_CENTERED)),
       btnForward_(addFrameButton("forward_button", [this] { turnToPage(VsWorldPages::RANKING, PAGE_TURN); })),
       btnOptions_(addFrameButton("options", [this] { onOptionsClick(); })),
-      btnCup_(addFrameButton("cup", [this] { onCupClick(); })) {
+      btnCup_(addFrameButton("cup", [this] { onCupClick(); })),
+      btnTweet_(add<TwitterShareButton>(TWEET_BUTTON * btnSize)) {
     status_.setName("status");
     pagingLabel_.setOverflow(Overflow::Shrink);
     for (ImageButton* button : {&btnForward_, &btnOptions_, &btnCup_})
         button->setVisible(false);
+    btnTweet_.setVisible(false);
 }
 
 void VsWorldScreen::initializeScreen() {
@@ -57,6 +62,7 @@ void VsWorldScreen::initializeScreen() {
     if (!data_.prevGameName.empty()) {
         pages_.showResults(data_);
         turnToPage(data_.pageIndex);
+        offerTweet();
         results_.resume();
     }
     cycle_.start();
@@ -98,13 +104,15 @@ void VsWorldScreen::drawDefault() {
     btnCup_.setX(width - btnSize);
     for (ImageButton* paging : {&btnForward_, &btnBack})
         paging->setPosition(width - btnSize, height - btnSize);
+    btnTweet_.setPosition(btnSize + gap, height - (btnSize + btnTweet_.height()) / 2);
     const double lineHeight = Label::sizeOf("0", MainTheme::LABEL_SMALL_LIGHT_CENTERED).height;
-    pagingLabel_.setMaxWidth(width - 2 * (btnSize + gap));
+    pagingLabel_.setMaxWidth(width - 2 * (btnSize + gap) - (btnTweet_.visible() ? btnTweet_.width() + gap : 0));
     pagingLabel_.setPosition(width - btnSize - pagingLabel_.width(), height - (btnSize + lineHeight) / 2);
 
     const Size room = bodyRoom();
     status_.setWidth(room.width);
-    const double bodyHeight = std::min(room.height, pagingLabel_.y() - gap / 2 - content.y());
+    const double floor = btnTweet_.visible() ? btnTweet_.y() : pagingLabel_.y();
+    const double bodyHeight = std::min(room.height, floor - gap / 2 - content.y());
     const double abovePages = body.size().height - pages_.height();
     pages_.setPageSize({std::floor(room.width), std::floor(bodyHeight - abovePages)});
 }
@@ -138,11 +146,23 @@ void VsWorldScreen::onGameFinished(const VsWorldStatistics& game) {
     results_.begin(game);
     pages_.showResults(data_);
     turnToPage(VsWorldPages::STATISTICS);
+    if (data_.hasGrabs() && FacebookButton::isSupported())
+        body.addChildAt(std::make_unique<ChallengeButton>(ChallengeType::VsWorld, data_.score),
+                        body.childIndex(pages_));
 }
 
 void VsWorldScreen::onRanked() {
     pages_.showResults(data_);
     pages_.selectPlayer(data_.playerName);
+    offerTweet();
+}
+
+void VsWorldScreen::offerTweet() {
+    if (!data_.rank || !TwitterShareButton::isSupported())
+        return;
+    btnTweet_.status = TwitterShareButton::shareText(GameMode::VsWorld, data_.score, *data_.rank, data_.boardSize);
+    btnTweet_.setVisible(true);
+    invalidateLayout();
 }
 
 void VsWorldScreen::onOptionsClick() {

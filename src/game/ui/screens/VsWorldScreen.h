@@ -6,6 +6,7 @@
 
 namespace hd {
 
+class TwitterShareButton;
 class VsWorldPages;
 struct ScreenRecords;
 
@@ -27,6 +28,7 @@ private:
     void turnToPage(int page, Seconds duration = {});
     void onGameFinished(const VsWorldStatistics& game);
     void onRanked();
+    void offerTweet();
     void onOptionsClick();
     void onCupClick();
     /// For a screen that comes back here by `NextScreenData`.
@@ -45,6 +47,7 @@ private:
     ImageButton& btnForward_;
     ImageButton& btnOptions_;
     ImageButton& btnCup_;
+    TwitterShareButton& btnTweet_;
 };
 
 } // namespace hd
