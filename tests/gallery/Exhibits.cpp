@@ -8,7 +8,10 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
 #include "game/ui/control/RoomTable.h"
+#include "game/ui/screens/FacebookFriendsInvitePopup.h"
+#include "game/ui/screens/FriendsScreen.h"
 #include "game/ui/screens/GamePasswordPopup.h"
+#include "game/ui/screens/OnlineGameInviteFacebookFriendsPopup.h"
 #include "game/ui/screens/RateItPopup.h"
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
@@ -17,6 +20,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/ResourceManager.h"
+#include "support/extensions/Phone.h"
 
 namespace hd {
 
@@ -141,6 +145,36 @@ void chat(GameDriver& game) {
     game.device.advance(1s);
 }
 
+/// Shows an exhibit of the castle on a phone, whose player is logged in to Facebook.
+template <void (*show)(GameDriver&)>
+void onPhone(GameDriver& game) {
+    Phone(game).social->loggedIn = true;
+    game.build.serverUrl = "nowhere";
+    game.storeProfile("Ann", Value::map({{"onlineId", "unknown"}}));
+    game.launchToCastle();
+    show(game);
+}
+
+void friends(GameDriver& game) {
+    MainUI::show(MainUI::FRIENDS);
+    game.waitFor("Failed to get online profile.");
+    game.device.find<FriendsScreen>()->showBoard({{1, "Maximiliane von Hohenstein", 112},
+                                                  {2, "Ann Lee", 97},
+                                                  {3, "Bob Stone", 64},
+                                                  {4, "Ann Lee", 40},
+                                                  {5, "Cy", 8}});
+}
+
+template <typename Popup>
+void popup(GameDriver&) {
+    MainUI::showPopup<Popup>();
+}
+
+void continueOfferOnPhone(GameDriver& game) {
+    const Phone phone(game);
+    continueOffer(game);
+}
+
 constexpr Exhibit::Start UNLAUNCHED = Exhibit::Start::Unlaunched;
 
 constexpr Exhibit EXHIBITS[] = {
@@ -186,7 +220,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"world-notice-season", world::notice<CupNotice::Type::SeasonAhead>},
 
     // Popups.
-    {"rate", [](GameDriver&) { MainUI::showPopup<RateItPopup>(); }},
+    {"rate", popup<RateItPopup>},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
     {"question", question},
     {"recovering", [](GameDriver&) { MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane"); }},
@@ -196,6 +230,16 @@ constexpr Exhibit EXHIBITS[] = {
     {"room-create", createTab, UNLAUNCHED},
     {"room-join", joinTab, UNLAUNCHED},
     {"room-chat", chat, UNLAUNCHED},
+
+    // With a phone's services.
+    {"phone-records", onPhone<screen<MainUI::RECORDS>>, UNLAUNCHED},
+    {"phone-friends", onPhone<friends>, UNLAUNCHED},
+    {"phone-game-over", onPhone<gameOver<GameMode::Survival, 1>>, UNLAUNCHED},
+    {"phone-world-challenge", onPhone<world::pendingResults>, UNLAUNCHED},
+    {"phone-world-results", onPhone<world::results>, UNLAUNCHED},
+    {"phone-invite", onPhone<popup<FacebookFriendsInvitePopup>>, UNLAUNCHED},
+    {"phone-room-invite", onPhone<popup<OnlineGameInviteFacebookFriendsPopup>>, UNLAUNCHED},
+    {"phone-continue-offer", continueOfferOnPhone, UNLAUNCHED},
 
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},

@@ -11,6 +11,7 @@
 #include "game/utils/Encoder.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
+#include "support/extensions/Phone.h"
 #include "support/online/OnlineFixture.h"
 #include "views/game_view/SettingsContainer.h"
 
@@ -210,6 +211,27 @@ TEST_F(VsWorldTest, ARankingThatBrokeOffGoesOnAtTheNextShowing) {
     const RankTable& table = turnToRanking();
     EXPECT_EQ(table.ranks().at(21).rank, "25");
     EXPECT_TRUE(device.find("Ghost34") && !device.find("Ghost1"));
+}
+
+TEST_F(VsWorldTest, AChallengeLeadsHereAndTheResultCanBePassedOn) {
+    const Phone phone(*this, Phone::IOS);
+    ScriptedSocial& social = *phone.social;
+    storeProfile();
+    device.options().arguments = {"request_ids=" + social.addRequest("102", R"({"type": "3", "score": 1})")};
+    relaunch();
+    waitFor("Bob Stone scored 1. Can you beat that?");
+    await("the sign-in", [] { return multiplayer().isAuthenticated(); });
+    const int score = playGame(2);
+    EXPECT_FALSE(device.find("tweet"));
+    awaitRanking();
+    EXPECT_TRUE(social.stories.at(0).description.starts_with("Ann Lee won against Bob Stone"));
+    EXPECT_EQ(phone.leaderboard->calls.back(), fmt::format("submit {} to HD_vs_World", score));
+
+    device.tap("challenge");
+    EXPECT_EQ(Value::fromJson(social.sent.at(0).data), Value::map({{"type", "3"}, {"score", score}}));
+    visitOptions();
+    device.tap("tweet");
+    EXPECT_NE(social.tweets.at(0).find(fmt::format("Score:{}.\nNo. 1 of 1.", score)), std::string::npos);
 }
 
 TEST_F(VsWorldTest, TwoPlayersShareTheRoundsBoard) {
