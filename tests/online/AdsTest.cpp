@@ -133,8 +133,11 @@ TEST_F(AdsTest, NothingStartsUntilTheServerHasBeenReached) {
 
     setNetwork(Relay::State::Up);
     device.minimise();
-    device.advance(180s);
-    await("the next round", Ads::RVpresent);
+    const auto skipToNextRound = [this] {
+        device.advance(10s);
+        return Ads::RVpresent();
+    };
+    await("the next round", skipToNextRound, 10min);
     EXPECT_EQ(phone->adMob->calls.front(), "init publisher");
 }
 

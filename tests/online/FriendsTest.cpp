@@ -236,6 +236,7 @@ TEST_F(FriendsRankingTest, ATakenNameIsChangedFirstAndAFailureIsTold) {
     ProfileUtil::changeActiveProfileName("Annie");
     device.pressKey(Key::Back);
     await("Failed on request facebook profile.");
+    waitForScreen(MainUI::FRIENDS);
     EXPECT_TRUE(device.find("Annie vs friends"));
 }
 
