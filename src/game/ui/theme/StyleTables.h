@@ -111,7 +111,7 @@ inline constexpr InputLook INPUTS[] = {
     {NumericStepper::FIELD, PANEL, Format::SmallLight},
     {MainTheme::AQUA_DROPSHADOW_INPUT, AQUA_INPUT, Format::BoldLightCentered},
     {MainTheme::AQUA_DROPSHADOW_INPUT_WINNER, AQUA_INPUT, Format::BoldLightCentered, TextFormats::WINNER_TEXT_COLOR},
-    {"", PANEL, Format::SmallGray, 0x808080},
+    {"", PANEL, Format::SmallGray},
 };
 
 struct SliceGrid {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Rgb LIGHT = TextFormats::LIGHT_TEXT_COLOR, DARK = TextFormats::DARK_TEXT_COLOR;
 constexpr Rgb SCROLL = TextFormats::SCROLL_TEXT_COLOR;
-constexpr Rgb GRAY = 0x808080, AQUA = 0x00FFFF, LIME = 0x00FF00, YELLOW = 0xFFFF00, RED = 0xFF0000;
+constexpr Rgb GRAY = 0xD2CEDC, AQUA = 0x00FFFF, LIME = 0x00FF00, YELLOW = 0xFFFF00, RED = 0xFF0000;
 constexpr Rgb WHITE = 0xFFFFFF, BLACK = 0x000000;
 constexpr bool ROUNDED = true, EXACT = false;
 
