@@ -67,11 +67,11 @@ void prepareProcess(const Options& options) {
 
 // ./play and the tests wait for these two lines.
 void announceSettings(const Options& options) {
-    std::cout << "Settings for players: " << Site::settingsFile(options.folder).string() << std::endl;
+    std::cout << "Settings for players: " << Site::settingsFile(options.folder).string() << '\n' << std::flush;
 }
 
 void announceReady(const Site& site) {
-    std::cout << "Serving at " << site.url() << std::endl;
+    std::cout << "Serving at " << site.url() << '\n' << std::flush;
 }
 
 } // namespace

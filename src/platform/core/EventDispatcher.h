@@ -21,13 +21,15 @@ class EventDispatcher : public Owner {
 public:
     template <typename Payload, std::derived_from<Owner> O, typename Handler>
     void addEventListener(const Event<Payload>& event, O* owner, Handler handler) {
-        subscribe(keyOf(event), *owner, idOf(handler), bind<Payload>(owner, std::move(handler)), false);
+        const HandlerId id = idOf(handler);
+        subscribe(keyOf(event), *owner, id, bind<Payload>(owner, std::move(handler)), false);
     }
 
     /// Subscribes for the next event only.
     template <typename Payload, std::derived_from<Owner> O, typename Handler>
     void once(const Event<Payload>& event, O* owner, Handler handler) {
-        subscribe(keyOf(event), *owner, idOf(handler), bind<Payload>(owner, std::move(handler)), true);
+        const HandlerId id = idOf(handler);
+        subscribe(keyOf(event), *owner, id, bind<Payload>(owner, std::move(handler)), true);
     }
 
     template <typename Payload, typename Handler>

@@ -19,7 +19,7 @@ namespace {
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 std::uint8_t scaled(unsigned channel, double factor) {
-    return static_cast<std::uint8_t>(channel * std::clamp(factor, 0.0, 1.0) + 0.5);
+    return static_cast<std::uint8_t>(std::lround(channel * std::clamp(factor, 0.0, 1.0)));
 }
 
 const std::uint8_t* bytesOf(std::string_view text) {

@@ -15,7 +15,7 @@ Point direction(double radians) {
 }
 
 Rgb channel(double share) {
-    return static_cast<Rgb>(std::clamp(share, 0.0, 1.0) * 0xFF + 0.5);
+    return static_cast<Rgb>(std::lround(std::clamp(share, 0.0, 1.0) * 0xFF));
 }
 
 } // namespace

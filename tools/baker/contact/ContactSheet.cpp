@@ -34,7 +34,8 @@ Bitmap ContactSheet::draw() {
 
     for (int index = 0; auto& [label, picture] : cells_) {
         cairo_identity_matrix(pen);
-        cairo_translate(pen, MARGIN + index % columns * stepX, MARGIN + index / columns * stepY);
+        const auto row = index / columns;
+        cairo_translate(pen, MARGIN + index % columns * stepX, MARGIN + row * stepY);
         ++index;
         cairo_set_source_rgb(pen, 1, 1, 1);
         cairo_move_to(pen, 0, cellHeight_ + 13);
