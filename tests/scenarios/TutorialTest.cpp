@@ -1,9 +1,12 @@
 #include "game/GameViewController.h"
+#include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/GameTable.h"
+#include "views/game_view/TableFigure.h"
 
 namespace hd {
 namespace {
@@ -81,6 +84,20 @@ TEST_F(Tutorial, LeavingItGivesThePlayersOwnOptionsBack) {
     EXPECT_FALSE(GameViewController::isInteractiveTutorialStarted());
     EXPECT_EQ(gameSettings().maxCardsShown, 20);
     EXPECT_FALSE(device.find("hand"));
+}
+
+TEST_F(Tutorial, ItsHintLeavesTheTableFreeOnEveryScreen) {
+    begin();
+    for (const Size screen : {Size{1280, 720}, Size{1280, 960}, Size{720, 1280}}) {
+        device.resize(screen);
+        device.advance(1s);
+        const double hintBottom = device.get("callout").globalBounds().bottom();
+        EXPECT_LT(hintBottom, device.get("card").globalBounds().y);
+        for (const FigureType& figure : FigureType::TYPES) {
+            const double height = globalVars().gameTable->getFigure(figure)->pictureBounds().height;
+            EXPECT_LT(hintBottom, pointOn(figure).y - height / 3) << figure.name << ' ' << screen.height;
+        }
+    }
 }
 
 } // namespace

@@ -47,24 +47,10 @@ FigureType rightFigure() {
     return GameRun::instance().currentCard.value().correctFigure();
 }
 
-/// The callout keeps to the side of the table that the right figure is not on.
-bool calloutIsAtComputer() {
-    return rightFigure() == FigureType::GHOST || rightFigure() == FigureType::BOTTLE;
-}
-
-Player& calloutSeat() {
-    return *seat(calloutIsAtComputer() ? COMPUTER : PUPIL);
-}
-
-Callout::Direction calloutDirection() {
-    return calloutIsAtComputer() ? Callout::Direction::Left : Callout::Direction::Right;
-}
-
 void coverTable(const Owner& owner, std::function<void()> then) {
     InitializationProgress::once(InitializationEvent::SHOWED_BLACK_LOCK, &owner, [then = std::move(then)] {
         MainUI::hide();
         SettingsContainer::close();
-        globalVars().settingsContainer->setTouchable(false);
         globalVars().gameTable->setTouchable(true);
         if (multiplayer().isMultiplayerStarted())
             multiplayer().deactivate();
@@ -192,7 +178,7 @@ void InteractiveTutorial::deal() {
         return; // the deck has run out
     if (script_.handWasVisible())
         hand_->startMoving(rightFigure());
-    seat(COMPUTER)->setVisible(calloutIsAtComputer());
+    seat(COMPUTER)->setVisible(false);
 }
 
 void InteractiveTutorial::onAnswer(const Answer& answer) {
@@ -206,7 +192,6 @@ void InteractiveTutorial::onAnswer(const Answer& answer) {
         scheduler().after(run_, PAUSE_AFTER_MISTAKE, [=, this] { onWrongAnswer(handWasVisible); });
     } else if (step != Step::NextSame) {
         closeCallout();
-        seat(COMPUTER)->setVisible(false);
     }
 }
 
@@ -233,20 +218,11 @@ void InteractiveTutorial::nextCard(Step step) {
         showCallout("tutorial.page2");
     else if (step == Step::NextFirst)
         showCallout("tutorial.page5");
-    else
-        moveCallout();
 }
 
 void InteractiveTutorial::showCallout(std::string_view key) {
     closeCallout();
-    callout_ = MainUI::showTutorialHint(localize(key), calloutSeat(), calloutDirection());
-}
-
-void InteractiveTutorial::moveCallout() {
-    if (callout_) {
-        callout_->setOrigin(calloutSeat());
-        callout_->setDirection(calloutDirection());
-    }
+    callout_ = MainUI::showTutorialHint(localize(key), *seat(PUPIL));
 }
 
 void InteractiveTutorial::closeCallout() {
@@ -277,7 +253,6 @@ void InteractiveTutorial::goOnToSurvival() {
 void InteractiveTutorial::uncoverWhenRoomIsLoaded(std::function<void()> then) {
     const auto uncover = [then = std::move(then)] {
         InitializationProgress::removeBlackLock();
-        globalVars().settingsContainer->setTouchable(true);
         then();
     };
     if (GameViewBackGround::loadingSkin())

@@ -51,7 +51,6 @@ private:
     void nextCard(TutorialScript::Step step);
     void deal();
     void showCallout(std::string_view key);
-    void moveCallout();
     void closeCallout();
 
     void showClosingAlert();

@@ -12,28 +12,53 @@ namespace hd {
 namespace {
 
 constexpr double HINT_ALPHA = 0.8;
-constexpr double TUTORIAL_HINT_WIDTH = 0.55; ///< of the shorter side of the stage
+/// Shares of the stage: from where down the corner buttons stand, and how far from each side the castle's door begins.
+constexpr double CORNER_BUTTONS_TOP = 0.85;
+constexpr double BESIDE_DOOR = 0.41;
 
-Callout& addCallout(Sprite& layer, std::string text, StyleNames style, double maxWidth, DisplayObject& origin,
-                    Callout::Direction direction) {
-    auto& callout = layer.add<Callout>(origin, direction);
-    callout.add<Label>(std::move(text), style).setMaxWidth(maxWidth);
-    callout.setAlpha(HINT_ALPHA);
-    return callout;
-}
+// The tutorial's hint, in design units.
+constexpr double TUTORIAL_MARGIN = 8;
+/// What it leaves free on its left, for the player's seat.
+constexpr double SEAT_WIDTH = 1.05 * GameSettings::defaulAvatarWidth;
+/// How far the back row of figures reaches above the middle of the stage.
+constexpr double FIGURES_TOP = 420;
+/// The most that the paper above the text, and that below it, may take of the hint's height.
+constexpr double PAPER_SHARE = 0.14;
+/// What each of the scroll's rolled ends takes of its width.
+constexpr double ROLL_SHARE = 0.09;
 
 /// Ordinary hints open several at a time, so two must fit side by side also on a tall screen.
 void fitHalfOfStage(Callout& callout) {
-    const double room = GameSettings::stageWidth() / 2 - Theme::instance().callout().stageMargin;
+    const DisplayObject* origin = callout.origin();
+    const bool flanksDoor = origin && !gameSettings().isTableActive() &&
+                            origin->globalBounds().center().y > CORNER_BUTTONS_TOP * GameSettings::stageHeight();
+    const double room =
+        GameSettings::stageWidth() * (flanksDoor ? BESIDE_DOOR : 0.5) - Theme::instance().callout().stageMargin;
     callout.setScale(std::min(1.0, room / callout.size().width));
+}
+
+/// The hint is a banner over the table, and its text shrinks where the strip above the figures is low.
+void fitAboveFigures(Callout& callout, Label& label) {
+    const double margin = TUTORIAL_MARGIN * baseScale();
+    const double width = GameSettings::stageWidth() - SEAT_WIDTH * baseScale() - margin;
+    const double height = GameSettings::stageHeight() / 2 - FIGURES_TOP * baseScale() - margin;
+    Insets padding = Theme::instance().callout().padding;
+    padding.top = padding.bottom = std::min(padding.top, PAPER_SHARE * height);
+    padding.left = padding.right = std::max(padding.left, ROLL_SHARE * width);
+    callout.setStageMargin(margin);
+    callout.setLayout(Layout::vertical(0, Align::Center, Align::Center).withPadding(padding));
+    label.setWidth(width - padding.left - padding.right);
+    label.setMaxHeight(height - padding.top - padding.bottom);
 }
 
 } // namespace
 
 Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction direction, double widthShare,
                      bool closeOnTouch) {
-    Callout& callout = addCallout(*globalVars().hintsContainer, std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED,
-                                  GameSettings::getBiggerSide() * widthShare, origin, direction);
+    auto& callout = globalVars().hintsContainer->add<Callout>(origin, direction);
+    callout.add<Label>(std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED)
+        .setMaxWidth(GameSettings::getBiggerSide() * widthShare);
+    callout.setAlpha(HINT_ALPHA);
     callout.setCloseOnTouch(closeOnTouch);
     if (widthShare <= MainUI::HINT_WIDTH) {
         fitHalfOfStage(callout);
@@ -49,11 +74,12 @@ Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction
     return callout;
 }
 
-Callout& Hints::showForTutorial(std::string text, DisplayObject& origin, Callout::Direction direction) {
-    const double shorterSide = std::min(GameSettings::stageWidth(), GameSettings::stageHeight());
-    Callout& callout =
-        addCallout(*globalVars().tutorialHintsContainer, std::move(text), MainTheme::LABEL_SMALL_DARK_LEFTALIGNED,
-                   shorterSide * TUTORIAL_HINT_WIDTH, origin, direction);
+Callout& Hints::showForTutorial(std::string text, DisplayObject& origin) {
+    auto& callout = globalVars().tutorialHintsContainer->add<Callout>(origin, Callout::Direction::TopRight);
+    auto& label = callout.add<Label>(std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED);
+    const auto fit = [&callout, &label] { fitAboveFigures(callout, label); };
+    fit();
+    GameActions::addEventListener(GameActionsEvents::UPDATE_CALLOUT_POSITIONS, &callout, fit);
     callout.setCloseOnTouch(false);
     return callout;
 }

@@ -10,7 +10,7 @@ class Hints {
 public:
     Callout& show(std::string text, DisplayObject& origin, Callout::Direction direction, double widthShare,
                   bool closeOnTouch);
-    static Callout& showForTutorial(std::string text, DisplayObject& origin, Callout::Direction direction);
+    static Callout& showForTutorial(std::string text, DisplayObject& origin);
     void closeOpen();
 
 private:

@@ -123,8 +123,8 @@ Callout& MainUI::showHint(std::string text, DisplayObject& origin, Callout::Dire
     return instance().hints_->show(std::move(text), origin, direction, widthShare, closeOnTouch);
 }
 
-Callout& MainUI::showTutorialHint(std::string text, DisplayObject& origin, Callout::Direction direction) {
-    return Hints::showForTutorial(std::move(text), origin, direction);
+Callout& MainUI::showTutorialHint(std::string text, DisplayObject& origin) {
+    return Hints::showForTutorial(std::move(text), origin);
 }
 
 void MainUI::hideHints() {

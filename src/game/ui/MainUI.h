@@ -92,8 +92,7 @@ public:
                              Callout::Direction direction = Callout::Direction::Any, double widthShare = HINT_WIDTH,
                              bool closeOnTouch = true);
     /// Stays until it is closed, and follows whatever origin and direction it is given.
-    static Callout& showTutorialHint(std::string text, DisplayObject& origin,
-                                     Callout::Direction direction = Callout::Direction::Any);
+    static Callout& showTutorialHint(std::string text, DisplayObject& origin);
     /// Closes the hints that a touch would close.
     static void hideHints();
 

@@ -54,6 +54,8 @@ Point Callout::cornerBeside(const Rect& origin, Direction side) const {
         return {origin.x - width(), centred.y};
     case Direction::Right:
         return {origin.right(), centred.y};
+    case Direction::TopRight:
+        return {Stage::instance().stageWidth(), 0};
     default:
         return {centred.x, origin.bottom()};
     }

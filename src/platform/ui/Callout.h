@@ -11,16 +11,15 @@ public:
     static constexpr Event<> CLOSE{"close"};
 
     /// The side of the origin on which it stands. Any is the first with enough room: below, above, right or left.
-    enum class Direction { Any, Up, Down, Left, Right };
+    /// TopRight is that corner of the stage, wherever the origin is.
+    enum class Direction { Any, Up, Down, Left, Right, TopRight };
 
     explicit Callout(DisplayObject& origin, Direction direction = Direction::Any);
 
     DisplayObject* origin() const { return origin_.get(); }
-    void setOrigin(DisplayObject& origin) { origin_ = origin; }
-    Direction direction() const { return direction_; }
-    void setDirection(Direction direction) { direction_ = direction; }
     /// Whether the next touch anywhere closes it, as it does at first.
     void setCloseOnTouch(bool closes) { closeOnTouch_ = closes; }
+    void setStageMargin(double margin) { stageMargin_ = margin; }
 
     /// Raises CLOSE and discards the callout.
     void close();

@@ -10,6 +10,8 @@
 #include "game/data/GameSettings.h"
 #include "particles/Click.h"
 #include "platform/display/Image.h"
+#include "platform/display/ParticleSystem.h"
+#include "views/game_view/CardsMotion.h"
 
 namespace hd {
 namespace {
@@ -68,7 +70,8 @@ void ButtonGo::onTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Began)
         return;
     setVisible(false);
-    Click::click(*this);
+    // The sparks fly out from under the card, which has to be read at once.
+    parent()->addChildAt(Click::click(*this), parent()->childIndex(*globalVars().cardsMotion));
     ButtonActions::dispatchButtonAction(ButtonActionEvents::CLICK_GO_BUTTON);
 }
 

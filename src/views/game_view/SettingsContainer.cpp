@@ -137,6 +137,11 @@ void SettingsContainer::showWhenIntroIsOver() {
 }
 
 void SettingsContainer::subscribe() {
+    // What it would open under the cover would turn up in the other view.
+    InitializationProgress::addEventListener(InitializationEvent::SHOW_BLACK_LOCK, this,
+                                             [this] { setTouchable(false); });
+    InitializationProgress::addEventListener(InitializationEvent::REMOVE_BLACK_LOCK, this,
+                                             [this] { setTouchable(true); });
     GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this, &SettingsContainer::place);
     gameBus().addEventListener(GameEvent::GAME_STARTED, this, &SettingsContainer::close);
     ButtonActions::addEventListener(ButtonActionEvents::CLICK_GO_BUTTON, this, &SettingsContainer::close);

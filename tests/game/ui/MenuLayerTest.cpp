@@ -173,11 +173,9 @@ TEST_F(MenuLayerTest, EachKindOfHintHasItsOwnEnd) {
     origin.setPosition(600, 330);
     const Weak<Callout> plain = MainUI::showHint(localize("tip.settings"), origin, Callout::Direction::Left);
     const Weak<Callout> sticky = MainUI::showHint("Go", origin, Callout::Direction::Up, MainUI::HINT_WIDTH, false);
-    const Weak<Callout> tutorial =
-        MainUI::showTutorialHint(localize("tutorial.page1"), origin, Callout::Direction::Right);
+    const Weak<Callout> tutorial = MainUI::showTutorialHint(localize("tutorial.page1"), origin);
     device.advanceFrames();
     EXPECT_LE(plain->childAt(0).width(), 1280 * 0.245);
-    EXPECT_LE(tutorial->childAt(0).width(), 720 * 0.55);
     device.saveScreenshot("hints");
 
     MainUI::hide();
