@@ -77,8 +77,8 @@ void Hauntdash::onInvoke(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         const std::optional<UrlVariables> variables = decodeUrlVariables(argument);
         if (!variables)
-            return StatisticsSender::updateError("A launch argument is not of the form name=value&name=value.");
-        if (const auto ids = variables->find("request_ids"); ids != variables->end())
+            StatisticsSender::updateError("A launch argument is not of the form name=value&name=value.");
+        else if (const auto ids = variables->find("request_ids"); ids != variables->end())
             return FacebookRequestProcessor::process(std::string(split(ids->second, ',').back()));
     }
 }

@@ -1,11 +1,13 @@
 #include "game/GameViewController.h"
 #include "game/data/GameRun.h"
+#include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
 #include "views/GameView.h"
+#include "views/game_view/SettingsContainer.h"
 
 namespace hd {
 namespace {
@@ -177,6 +179,26 @@ TEST_F(Hotseat, TheSixtyFirstCardOfOneKindBeginsANewCycle) {
     for (int dealt = 0; dealt < 70; ++dealt)
         GameViewController::instance().getNewCard(true);
     EXPECT_EQ(GameRun::instance().givenCards().size(), 71U);
+}
+
+TEST_F(Hotseat, QuittingLeavesNoMenuOverTheCastle) {
+    begin({{"cardNumber", 10}}, {}, {4});
+    device.pressKey(Key::Back);
+    waitUntil(
+        "the results", [] { return MainUI::instance().visible(); }, 60s);
+    device.advance(3s);
+    device.tap(localize("game.popup.yes"));
+    device.tap("settings");
+    waitForViewSwitch();
+    EXPECT_FALSE(MainUI::instance().visible());
+    EXPECT_FALSE(SettingsContainer::isOpen()) << "it takes no touch while the cover comes in";
+}
+
+TEST_F(Hotseat, APersonWhoIsAloneAgainTapsAgain) {
+    begin({}, {"Bob"});
+    EXPECT_TRUE(gameSettings().isSwipeEnabled);
+    MainUI::instance().dispatchEvent(UIEvent::CONFIGURED, GameConfiguration{.players = 2, .ai = {{"Dozy", 1}}});
+    EXPECT_FALSE(gameSettings().isSwipeEnabled);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/GameViewController.h"
 #include "game/data/GameRun.h"
+#include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
@@ -84,6 +85,17 @@ TEST_F(Survival, ACardThatIsGrabbedWhileTheLastFigureReturnsIsStillTimed) {
     ASSERT_TRUE(waitForCard());
     EXPECT_EQ(player().score(), 2);
     EXPECT_LT(waitForTheEnd(), 9.1s);
+}
+
+TEST_F(Survival, AFlickThatEndsAfterTheTimeIsUpWinsNothing) {
+    gameSettings().isSwipeEnabled = true;
+    device.advance(8.7s);
+    const Point from = pointOn(rightFigure());
+    device.press(from);
+    waitForTheEnd();
+    device.moveTo(from - Point{60, 60});
+    device.release();
+    EXPECT_EQ(player().score(), 0);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ GrabInput::GrabInput(GameView& view, const RoundFlow& rounds) : view_(view), rou
     ButtonActions::addEventListener(ButtonActionEvents::GPU_TOUCHED_ENDED, this, &GrabInput::touchEnd);
     gameBus().addEventListener(GameEvent::PLAYER_ANSWERED, this, &GrabInput::handOver);
     gameBus().addEventListener(GameEvent::GAME_STARTED, this, &GrabInput::listenToComputers);
+    gameBus().addEventListener(GameEvent::GAME_OVER, this, &GrabInput::dropSwipes);
 }
 
 std::size_t GrabInput::seatAimedAt(Point from, Point to, std::span<const Point> seats) {
@@ -42,6 +43,13 @@ std::size_t GrabInput::seatAimedAt(Point from, Point to, std::span<const Point> 
 void GrabInput::reset() {
     for (auto& drag : dragged_)
         drag.reset();
+}
+
+// A flick that is still under way when the time runs out has come too late.
+void GrabInput::dropSwipes() {
+    for (const FigureType& figure : FigureType::TYPES)
+        if (dragged_[figure.order])
+            putBack(figure);
 }
 
 // The tutorial's computer player only takes what the script gives it.

@@ -42,6 +42,7 @@ private:
 
     void touchEnd(const Touch& touch);
     void endSwipe(FigureType figure, const Touch& touch);
+    void dropSwipes();
     void listenToComputers();
     void grabAtOnce(FigureType figure, const std::shared_ptr<PlayerData>& player);
     void handOver(const Grab& grab);

@@ -37,8 +37,8 @@ void addPeople(PlayerList& players, const std::vector<std::string>& names) {
     }
     gameSettings().playersNum = 1 + static_cast<int>(names.size());
     // A tap cannot tell whose finger it is.
-    if (!names.empty())
-        gameSettings().isSwipeEnabled = true;
+    gameSettings().isSwipeEnabled =
+        !names.empty() || ProfileUtil::getActiveProfileSettings()["isSwipeEnabled"].asBool().value_or(false);
 }
 
 void addComputers(PlayerList& players, const std::vector<AiSeat>& seats) {

@@ -87,8 +87,17 @@ void GpuContainer::buildMenuLayers(const TextureAtlas& menuAtlas) {
     MainUI::hide();
 }
 
-void GpuContainer::enterTable() {
+// The latest request decides which view comes.
+void GpuContainer::beginSwitch() {
     switching_ = true;
+    reloading_.cancel();
+    for (const auto& step : {InitializationEvent::SHOWED_BLACK_LOCK, InitializationEvent::BACK_GROUND_SKIN_LOADED,
+                             InitializationEvent::REMOVED_BLACK_LOCK})
+        Progress::removeEventListener(step, this);
+}
+
+void GpuContainer::enterTable() {
+    beginSwitch();
     startScreen_->setTouchable(false);
     Progress::once(InitializationEvent::SHOWED_BLACK_LOCK, this, &GpuContainer::switchToTable);
     Progress::showBlackLock();
@@ -128,11 +137,9 @@ void GpuContainer::showTable() {
 void GpuContainer::returnToStartScreen() {
     if (globalVars().isTutorial)
         return;
-    switching_ = true;
+    beginSwitch();
     if (table_)
         table_->setTouchable(false);
-    Progress::removeEventListener(InitializationEvent::BACK_GROUND_SKIN_LOADED, this);
-    Progress::removeEventListener(InitializationEvent::REMOVED_BLACK_LOCK, this);
     Progress::once(InitializationEvent::SHOWED_BLACK_LOCK, this, &GpuContainer::switchToStartScreen);
     Progress::showBlackLock();
     Progress::showLoaderLock();
@@ -141,9 +148,11 @@ void GpuContainer::returnToStartScreen() {
 void GpuContainer::switchToStartScreen() {
     if (table_)
         table_->stopAll();
+    // The results may have come in behind the question whether to quit.
+    MainUI::hide();
     const auto missing = std::make_shared<Latch>(static_cast<int>(SKY_AND_CASTLE.size()));
     for (const Assets::Name picture : SKY_AND_CASTLE) {
-        InitializationAtlases::getAsset(*this, Assets::getAtlassNameByTextur(picture), [this, missing] {
+        InitializationAtlases::getAsset(reloading_, Assets::getAtlassNameByTextur(picture), [this, missing] {
             if (missing->arrive())
                 revealStartScreen();
         });

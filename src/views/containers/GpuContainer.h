@@ -29,6 +29,7 @@ private:
     template <typename View>
     View& insertView(std::unique_ptr<View> view);
 
+    void beginSwitch();
     void enterTable();
     void switchToTable();
     void prepareTable();
@@ -47,6 +48,7 @@ private:
     Weak<StartScreenContainerGpu> startScreen_;
     Weak<GameViewContainerGpu> table_;
     bool switching_ = false;
+    Scope reloading_;
 };
 
 } // namespace hd

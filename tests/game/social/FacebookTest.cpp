@@ -53,7 +53,7 @@ struct FacebookTest : GameFixture, Owner {
 TEST_F(FacebookTest, TheLastRequestOfTheFirstArgumentThatHasAnyIsFetchedAndDeleted) {
     const std::string id = social.addRequest("102", SOLO_CHALLENGE);
     storeProfile();
-    launchWith({"ref=notification", "request_ids=1,2," + id, "request_ids=6"});
+    launchWith({"ref=notification", "malformed", "request_ids=1,2," + id, "request_ids=6"});
     waitFor(DARE);
     EXPECT_EQ(social.appId, "4711");
     EXPECT_THAT(social.calls, ElementsAre(LOGIN, "GET me", "GET " + id, "DELETE " + id + "_101"));
@@ -65,7 +65,7 @@ TEST_F(FacebookTest, OnlyDigitsAndUnderscoresReachAPath) {
     social.loggedIn = true;
     social.graph["5"] = Value::map({{"id", "me/permissions"}, {"data", SOLO_CHALLENGE}});
     storeProfile("Ann", Value::map({{"facebookId", "../feed"}}));
-    launchWith({"no pair", "request_ids=7"});
+    launchWith({"no pair"});
     for (const char* id : {"me%2Ffeed", "5%3Fmethod%3Ddelete", "", "5,"})
         arrive(id);
     EXPECT_THAT(social.calls, IsEmpty());
