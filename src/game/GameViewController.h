@@ -32,7 +32,6 @@ public:
     static bool isInteractiveTutorialStarted() { return instance().tutorial_.isStarted(); }
 
     GameStatistics& statistics() { return *statistics_; }
-    LayoutController& layoutController() { return layoutController_; }
 
     /// Seats one more player, unless the name is taken.
     void addPlayer(const std::string& name, bool online = false, const std::string& avatarName = {});

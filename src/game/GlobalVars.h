@@ -12,7 +12,6 @@ class AnimatedFiguresContainer;
 class BackCounter;
 class BonusGame;
 class ButtonGo;
-class CardBackContainer;
 class CardPlace;
 class CardsMotion;
 class DisplayObject;
@@ -37,7 +36,6 @@ struct GlobalVars final : Instance<GlobalVars> {
     Weak<AnimatedFiguresContainer> animatedFiguresContainer;
     Weak<Players> players;
     Weak<CardPlace> cardPlace;
-    Weak<CardBackContainer> cardBackContainer;
     Weak<CardsMotion> cardsMotion;
     Weak<BackCounter> backCounter;
     Weak<ButtonGo> buttonGo;

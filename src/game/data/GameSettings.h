@@ -50,13 +50,11 @@ public:
 
     // The art, in units of the design square.
     static constexpr double originalGameBkgWidth = 2048;
-    static constexpr double originalGameBkgHeight = 2048;
     static constexpr double originalCardWidth = 278;
     static constexpr double originalCardHeight = 433;
     static constexpr double originalFigureHeight = 500;
     static constexpr double defaulAvatarWidth = 307;
     static constexpr double defaulAvatarHeight = 307;
-    static constexpr double figureToCardRatio = 0.8;
     static constexpr double cardOnAvatarScale = 0.05;
 
     // Names at the online services.

@@ -12,7 +12,7 @@ namespace {
 constexpr double FIGURE_ON_SEAT = 0.4;
 }
 
-OrientationController::OrientationController() : size_(Stage::instance().stageSize()), oldSize_(size_) {
+OrientationController::OrientationController() {
     Stage::instance().addEventListener(Stage::RESIZE, this, &OrientationController::onResize);
     setOrientationScaleFactors();
 }
@@ -27,11 +27,10 @@ void OrientationController::setOrientationScaleFactors() {
     settings.figureOnAvatarScale = FIGURE_ON_SEAT / (isLandscape() ? 1 : settings.figureOrientationScaleFactor);
 }
 
-void OrientationController::onResize(Size size) {
+void OrientationController::onResize() {
     // These devices report passing sizes while they start.
     if ((AppsUtil::isAndroid() || AppsUtil::isAmazon()) && !globalVars().gameNameAnimationStarted)
         return;
-    oldSize_ = std::exchange(size_, size);
     setOrientationScaleFactors();
     GameActions::dispatchGameAction(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, LayoutCause::Resize);
     GameActions::dispatchGameAction(GameActionsEvents::SET_PLAYERS_POSITIONS);

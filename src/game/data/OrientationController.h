@@ -17,17 +17,10 @@ public:
     static Orientation orientationType();
     static bool isLandscape() { return orientationType() == Orientation::Landscape; }
 
-    /// The size of the stage before the latest turn.
-    static double oldStageWidth() { return instance().oldSize_.width; }
-    static double oldStageHeigt() { return instance().oldSize_.height; }
-
     static void setOrientationScaleFactors();
 
 private:
-    void onResize(Size size);
-
-    Size size_;
-    Size oldSize_;
+    void onResize();
 };
 
 } // namespace hd

@@ -38,10 +38,6 @@ void Audio::stopEffect(int channel) {
         mixer_->stopEffect(channel);
 }
 
-const std::optional<Audio::Playback>& Audio::effectOn(int channel) const {
-    return effects_.at(static_cast<std::size_t>(channel));
-}
-
 void Audio::playMusic(const std::filesystem::path& file, double volume, const Owner& owner,
                       std::function<void()> onEnd) {
     music_ = file;

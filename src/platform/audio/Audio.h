@@ -36,8 +36,6 @@ public:
     /// Cuts what plays on the channel and plays the file `times` in a row.
     void playEffect(const std::filesystem::path& file, int channel, int times = 1);
     void stopEffect(int channel);
-    /// What was last started on a channel and has not been stopped; it may have run out.
-    const std::optional<Playback>& effectOn(int channel) const;
 
     /// Plays a piece once in place of the one before, at a volume from 0 to 1. `onEnd` is called only when the piece
     /// runs to its end.

@@ -27,7 +27,6 @@ public:
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
     double fps() const { return fps_; }
-    void setFps(double fps) { fps_ = fps; }
 
     int numFrames() const { return static_cast<int>(frames_.size()); }
     int currentFrame() const { return currentFrame_; }

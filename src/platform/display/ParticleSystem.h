@@ -20,8 +20,6 @@ public:
 
     /// Changes apply to the particles emitted from then on.
     ParticleConfig& config() { return config_; }
-    /// In the system's own coordinates.
-    Point emitter() const { return emitter_; }
     void setEmitter(Point position) { emitter_ = position; }
 
     void start(Seconds emissionTime = ENDLESS);

@@ -27,8 +27,6 @@ public:
     explicit SlicedImage(SlicedTexture slices, double textureScale = 1);
 
     const SlicedTexture& slices() const { return slices_; }
-    /// Keeps the size.
-    void setSlices(SlicedTexture slices) { slices_ = std::move(slices); }
 
     Rgb color() const { return color_; }
     void setColor(Rgb color) { color_ = color; }

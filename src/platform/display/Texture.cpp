@@ -93,12 +93,6 @@ Texture Texture::trimmedRegion(const Rect& pixels, Point offset, Size frame) con
     return part;
 }
 
-Texture Texture::withScale(double scale) const {
-    Texture scaled = *this;
-    scaled.scale_ = scale;
-    return scaled;
-}
-
 void Texture::write(const Bitmap& patch, int x, int y) const {
     source_->write(patch, x, y);
 }

@@ -56,8 +56,6 @@ public:
     Texture subTexture(const Rect& area) const;
     /// The part that lies in `pixels`, shown at `offset` within a transparent frame; all in pixels.
     Texture trimmedRegion(const Rect& pixels, Point offset, Size frame) const;
-    /// The same pixels at another number of pixels to a point.
-    Texture withScale(double scale) const;
 
     /// Replaces pixels of a texture made by fromBitmap(), for every handle to it.
     void write(const Bitmap& patch, int x, int y) const;

@@ -8,8 +8,4 @@ Point Touch::locationIn(const DisplayObject& space) const {
     return space.globalToLocal(position);
 }
 
-bool Touch::isOver(DisplayObject& object) const {
-    return object.hitTest(locationIn(object)) != nullptr;
-}
-
 } // namespace hd

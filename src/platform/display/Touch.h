@@ -27,8 +27,6 @@ struct Touch {
 
     /// The position in an object's own coordinates.
     Point locationIn(const DisplayObject& space) const;
-    /// Whether the finger is now over `object` or one of its children.
-    bool isOver(DisplayObject& object) const;
 };
 
 /// A turn of the mouse wheel, in notches; positive is towards the end of a list (right, down).

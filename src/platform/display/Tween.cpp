@@ -80,11 +80,6 @@ Tween& Tween::ownedBy(const Owner& owner) {
     return *this;
 }
 
-Tween& Tween::onStart(std::function<void()> action) {
-    onStart_ = std::move(action);
-    return *this;
-}
-
 Tween& Tween::onUpdate(std::function<void()> action) {
     onUpdate_ = std::move(action);
     return *this;
@@ -141,8 +136,6 @@ std::optional<Seconds> Tween::advance(Seconds passed) {
 
 void Tween::start() {
     started_ = true;
-    if (onStart_)
-        onStart_();
     for (Track& track : tracks_) {
         if (track.property && running())
             track.from = (object_->*accessorOf(*track.property).get)();

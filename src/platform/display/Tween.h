@@ -44,7 +44,6 @@ public:
     /// The tween also ends with `owner`: for callbacks that use an object which the target may outlive.
     Tween& ownedBy(const Owner& owner);
 
-    Tween& onStart(std::function<void()> action);
     Tween& onUpdate(std::function<void()> action);
     /// Called after the last pass, in a later frame even when the duration is 0.
     Tween& then(std::function<void()> action);
@@ -85,7 +84,6 @@ private:
     bool reverse_ = false;
     bool started_ = false;
     bool delayedCall_ = false;
-    std::function<void()> onStart_;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
     std::unique_ptr<Tween> next_;

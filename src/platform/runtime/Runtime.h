@@ -53,7 +53,6 @@ public:
     bool active() const { return active_; }
 
     /// While this is off the stage keeps its size, and is scaled to fit the window. It is on at first.
-    bool autoOrients() const { return autoOrients_; }
     void setAutoOrients(bool on);
 
     /// Opens an http, https or mailto address in the system's browser or mail program; false if that failed.

@@ -66,10 +66,6 @@ void Control::setMaxWidth(double width) {
     constrain(width_.max, std::max(width, 0.0));
 }
 
-void Control::setMinHeight(double height) {
-    constrain(height_.min, height);
-}
-
 void Control::setMaxHeight(double height) {
     constrain(height_.max, std::max(height, 0.0));
 }

@@ -29,7 +29,6 @@ public:
     /// Limits for a side that follows the content.
     void setMinWidth(double width);
     void setMaxWidth(double width);
-    void setMinHeight(double height);
     void setMaxHeight(double height);
 
     /// A disabled control, and all within it, ignores the player.

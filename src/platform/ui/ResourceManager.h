@@ -23,7 +23,6 @@ public:
 
     /// The first of the chain.
     const std::string& locale() const { return chain_.front(); }
-    const std::vector<std::string>& localeChain() const { return chain_; }
     /// Throws std::invalid_argument, and changes nothing, for an empty chain or a locale without texts.
     void setLocaleChain(std::vector<std::string> chain);
 

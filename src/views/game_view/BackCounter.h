@@ -21,7 +21,6 @@ public:
     /// Hides it without completing, as a game reset does by itself.
     void cancel();
 
-    bool counting() const { return counting_; }
     /// Both are false while there is no table.
     static bool gameWithPauseButton();
     static bool inGameInPause();

@@ -2,7 +2,6 @@
 
 #include "event/GameActions.h"
 #include "event/InitializationProgress.h"
-#include "game/GlobalVars.h"
 #include "game/data/Assets.h"
 #include "game/data/CardPosition.h"
 #include "platform/display/Image.h"
@@ -10,7 +9,6 @@
 namespace hd {
 
 CardBackContainer::CardBackContainer() {
-    globalVars().cardBackContainer = this;
     setName("deck");
     CardPosition::setInCentr(add<Image>(Assets::getReturnTexturFromAtlas(Assets::CARD_BACK)));
     GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this,
