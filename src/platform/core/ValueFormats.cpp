@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <sstream>
 
 namespace hd {
 
@@ -47,9 +48,17 @@ namespace {
 /// Builds a value straight from the parser's events, and stops at a depth that no honest input reaches.
 class ValueReader final : public nlohmann::json_sax<Json> {
 public:
-    static std::optional<Value> read(std::string_view input, Json::input_format_t format) {
+    static std::optional<Value> readJson(std::string_view text) {
         ValueReader reader;
-        if (!Json::sax_parse(input.begin(), input.end(), &reader, format))
+        if (!Json::sax_parse(text.begin(), text.end(), &reader))
+            return std::nullopt;
+        return std::move(reader.root_);
+    }
+    static std::optional<Value> readCbor(std::string_view bytes) {
+        std::istringstream input{std::string(bytes)};
+        ValueReader reader;
+        reader.cbor_ = input.rdbuf();
+        if (!reader.mayGoOn() || !Json::sax_parse(input, &reader, Json::input_format_t::cbor))
             return std::nullopt;
         return std::move(reader.root_);
     }
@@ -71,7 +80,7 @@ public:
     }
     bool key(string_t& name) override {
         key_ = std::move(name);
-        return true;
+        return mayGoOn();
     }
     bool start_object(std::size_t) override { return open(Value::map()); }
     bool start_array(std::size_t) override { return open(Value::list()); }
@@ -82,6 +91,12 @@ public:
 private:
     static constexpr std::size_t MAX_DEPTH = 32;
 
+    /// CBOR's strings in pieces, which we never write, can nest, and the parser follows them down without an event
+    /// until the stack runs out. They are turned away by their first byte.
+    bool mayGoOn() const {
+        constexpr int BYTES_IN_PIECES = 0x5F, TEXT_IN_PIECES = 0x7F;
+        return !cbor_ || (cbor_->sgetc() != BYTES_IN_PIECES && cbor_->sgetc() != TEXT_IN_PIECES);
+    }
     bool add(Value value) {
         if (open_.empty())
             root_ = std::move(value);
@@ -89,18 +104,19 @@ private:
             open_.back().push(std::move(value));
         else
             open_.back().set(key_, std::move(value));
-        return true;
+        return mayGoOn();
     }
     bool open(const Value& container) {
-        add(container);
+        const bool goesOn = add(container);
         open_.push_back(container);
-        return open_.size() <= MAX_DEPTH;
+        return goesOn && open_.size() <= MAX_DEPTH;
     }
     bool close() {
         open_.pop_back();
-        return true;
+        return mayGoOn();
     }
 
+    std::streambuf* cbor_ = nullptr;
     Value root_;
     std::vector<Value> open_;
     std::string key_;
@@ -119,11 +135,11 @@ std::string Value::toCbor() const {
 }
 
 std::optional<Value> Value::fromJson(std::string_view text) {
-    return ValueReader::read(text, Json::input_format_t::json);
+    return ValueReader::readJson(text);
 }
 
 std::optional<Value> Value::fromCbor(std::string_view bytes) {
-    return ValueReader::read(bytes, Json::input_format_t::cbor);
+    return ValueReader::readCbor(bytes);
 }
 
 } // namespace hd

@@ -36,6 +36,10 @@ TEST(Value, RefusesMalformedAndBottomlessInput) {
     EXPECT_FALSE(Value::fromJson(std::string(100'000, '[') + std::string(100'000, ']')));
     EXPECT_FALSE(Value::fromCbor(""));
     EXPECT_FALSE(Value::fromCbor(std::string(100'000, '\x81')));
+    for (const char* before : {"", "\x81", "\xA1", "\xA1\x60", "\x82\x01", "\x82\x9F\xFF"}) {
+        for (const char stringInPieces : {'\x5F', '\x7F'})
+            EXPECT_FALSE(Value::fromCbor(before + std::string(1'000'000, stringInPieces)));
+    }
 }
 
 } // namespace
