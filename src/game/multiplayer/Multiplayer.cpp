@@ -8,9 +8,12 @@
 #include "game/multiplayer/RoomsLink.h"
 #include "game/multiplayer/VsWorldGame.h"
 #include "game/multiplayer/app42/App42.h"
+#include "game/multiplayer/room/PlayerRecord.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Scheduler.h"
+
+#include <algorithm>
 
 namespace hd {
 
@@ -53,6 +56,7 @@ void Multiplayer::signIn(std::string player, Rating raiting) {
         playerRank_.reset();
     player_ = std::move(player);
     raiting_ = std::move(raiting);
+    raiting_->value = std::clamp(raiting_->value, -PlayerRecord::HIGHEST_RATING, PlayerRecord::HIGHEST_RATING);
     authenticated_ = true;
 }
 

@@ -36,6 +36,9 @@ bool ProfileTransfer::import(const Value& document, const std::string& onlineId)
     const std::string name = Encoder::decode(document["userName"].asString().value_or(""));
     if (name.empty() || !std::ranges::all_of(unicode::decode(name), ProfileNameInput::accepts))
         return false;
+    // Among the profiles it lies one level deeper. If that is too deep to read, all of them would be lost.
+    if (!Value::fromCbor(Value::list({document}).toCbor()))
+        return false;
     ProfileUtil::createProfile(name);
     ProfileUtil::setActiveProfile(name);
 

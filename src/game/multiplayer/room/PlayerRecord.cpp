@@ -3,11 +3,6 @@
 #include "views/game_view/AvatarGraphicsContainer.h"
 
 namespace hd {
-namespace {
-
-constexpr int HIGHEST_RATING = 1'000'000;
-
-} // namespace
 
 PlayerRecord PlayerRecord::read(const Value& properties, const std::string& name) {
     const Value& record = properties[keyOf(name)];
