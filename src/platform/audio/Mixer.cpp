@@ -4,6 +4,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <stdexcept>
 
@@ -17,9 +18,13 @@ void reportFailure(const std::filesystem::path& file) {
     logWarning("Cannot play {}: {}", file.string(), Mix_GetError());
 }
 
+// Without a sound card ALSA would print eight lines of its own; SDL's error says enough.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 Mixer::Mixer(int channels) {
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
