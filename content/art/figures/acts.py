@@ -8,6 +8,7 @@ from sketch import Picture, ellipse, lighter, palette, star
 
 CENTRE = FRAME_SIZE / 2
 GROUND = 309
+IDLE_FRAMES = 20
 GLOW_SIZE = 0.84  # leaves room for the halo
 
 
@@ -19,9 +20,9 @@ def paint_shadow(picture, reach):
 
 def write_idle(figure):
     """Writes the idle act, which begins and ends at rest."""
-    last = max(figure.IDLE)
-    for frame in range(last + 1):
-        pose = pose_at(figure.IDLE, frame).but(ripple=2 * frame / last % 1)
+    for frame in range(IDLE_FRAMES):
+        played = frame / (IDLE_FRAMES - 1)
+        pose = pose_at(figure.IDLE, played * max(figure.IDLE)).but(ripple=2 * played % 1)
         picture = Picture(f"{figure.NAME}Idle{frame:04}", FRAME_SIZE, FRAME_SIZE)
         paint_shadow(picture, figure.SHADOW_WIDTH * pose.stretch ** -0.6 - pose.lift)
         paint(picture, posed(figure, pose, CENTRE, GROUND))
@@ -32,7 +33,7 @@ def write_move(figure):
     """Writes the flight: from rest, through a start, to the delight in which the figure stays at a seat."""
     startled = figure.REST.but(stretch=0.87, lids=0, brows=1, mouth=0.8, smile=0.1, look_x=0, look_y=-0.5)
     delighted = figure.REST.but(joy=1, mouth=1, brows=1, left_limb=0.8, right_limb=0.8, lift=6, tilt=-4)
-    keys = {0: figure.REST, 2: startled, 4: delighted.but(stretch=1.04, tilt=0, lift=2), 5: delighted}
+    keys = {0: figure.REST, 1: startled, 3: delighted.but(stretch=1.04, tilt=0, lift=2), 4: delighted}
     for frame in range(max(keys) + 1):
         picture = Picture(f"{figure.NAME}Move{frame:04}", FRAME_SIZE, FRAME_SIZE)
         paint(picture, posed(figure, pose_at(keys, frame).but(ripple=frame / 8), CENTRE, GROUND))
