@@ -35,6 +35,10 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
 
 Hauntdash::~Hauntdash() = default;
 
+void Hauntdash::showSplash() const {
+    runtime().showSplash(Texture::fromFile(runtime().contentDirectory() / "images/native/splash.webp"));
+}
+
 void Hauntdash::startServices() {
     ProfileUtil::initialize();
     GameCenterController::init();

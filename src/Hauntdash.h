@@ -39,6 +39,9 @@ public:
     explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
+    /// Fills the screen until the first frame. The atlases are already being decoded meanwhile.
+    void showSplash() const;
+
 private:
     void startServices();
     void startViews();

@@ -1,0 +1,202 @@
+#include "Runs.h"
+
+#include "Hauntdash.h"
+#include "Script.h"
+#include "game/GameViewController.h"
+#include "game/data/GameConfiguration.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/control/RankTable.h"
+#include "game/utils/AppsUtil.h"
+#include "platform/ui/List.h"
+#include "views/GameView.h"
+#include "views/game_view/CardPlace.h"
+#include "views/game_view/GameTable.h"
+#include "views/game_view/TableFigure.h"
+
+#include <ctime>
+#include <fstream>
+
+namespace hd {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Frames = Script::Frames;
+
+constexpr Size SCREEN{1280, 800};
+constexpr Size SMALL_SCREEN{1024, 640};
+constexpr Seconds SCENE_TIME = 8s;
+constexpr int GAMES = 100;
+constexpr int WARM_UP_GAMES = 10;
+
+void tell(std::string_view name, double value) {
+    fmt::print("{} {}\n", name, value);
+}
+
+double inMilliseconds(Seconds time) {
+    return time.count() * 1000;
+}
+
+/// A line of /proc/self/status, in millions of bytes.
+double memory(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;)
+        if (word == field)
+            status >> kibibytes;
+    return kibibytes * 1024 / 1e6;
+}
+
+double percentile(const Frames& frames, double share, const std::function<Seconds(const Runtime::FrameCost&)>& of) {
+    std::vector<Seconds> times;
+    std::ranges::transform(frames, std::back_inserter(times), of);
+    std::ranges::sort(times);
+    return inMilliseconds(times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]);
+}
+
+Seconds wholeFrame(const Runtime::FrameCost& frame) {
+    return frame.work + frame.drawing;
+}
+
+void recordScene(Script& script, const std::string& scene) {
+    script.startRecording().wait(SCENE_TIME).report([scene](const Frames& frames) {
+        tell(scene + ".work", percentile(frames, 0.99, &Runtime::FrameCost::work));
+        tell(scene + ".frame", percentile(frames, 0.99, wholeFrame));
+        tell(scene + ".calls", std::ranges::max(frames, {}, &Runtime::FrameCost::drawCalls).drawCalls);
+    });
+}
+
+template <typename T>
+T* findIn(DisplayObject& object) {
+    if (auto* found = dynamic_cast<T*>(&object))
+        return found;
+    if (const auto* sprite = dynamic_cast<Sprite*>(&object))
+        for (DisplayObject* child : sprite->children())
+            if (T* found = findIn<T>(*child))
+                return found;
+    return nullptr;
+}
+
+void enterTable() {
+    ButtonActions::dispatchButtonAction(ButtonActionEvents::ENTER_TO_GAME);
+}
+
+void startGameOfSix(int level) {
+    GameConfiguration game{.players = GameSettings::MAX_PLAYERS};
+    for (int seat = 1; seat < game.players; ++seat)
+        game.ai.push_back({fmt::format("Rival {}", seat), level});
+    MainUI::instance().dispatchEvent(UIEvent::CONFIGURED, game);
+    ButtonActions::dispatchButtonAction(ButtonActionEvents::CLICK_GO_BUTTON);
+}
+
+/// Touches the right figure, and counts the frames shown until it has left its place.
+void measureTouch(Script& script) {
+    const auto figure = [] {
+        return globalVars().gameTable->getFigure(GameRun::instance().currentCard->correctFigure());
+    };
+    script.act([] { startGameOfSix(1); }).wait(0.5s).startRecording().act([figure] {
+        const Point point = globalVars().gameTable->localToGlobal(figure()->pictureBounds().center());
+        runtime().stage().touches().begin(0, point);
+        runtime().stage().touches().end(0, point);
+    });
+    script.wait(1ms).until([figure] { return !figure()->visible(); });
+    script.report([](const Frames& frames) { tell("touch.frames", static_cast<double>(frames.size())); });
+}
+
+// No frame is shown in the background, so the scheduler ends it.
+void measureMinimised(Script& script) {
+    script.act([&script] {
+        runtime().setActive(false);
+        scheduler().after(script, 1s, [&script] {
+            scheduler().after(script, 5s, [began = std::clock()] {
+                tell("minimised.percent", 100.0 * static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC / 5);
+                runtime().setActive(true);
+            });
+        });
+    });
+    script.wait(6s);
+}
+
+void playScenes(Script& script, bool timed) {
+    const auto stay = [&](const char* scene) { timed ? recordScene(script, scene) : void(script.wait(2s)); };
+    script.until([] { return globalVars().gameNameAnimationStarted; }).wait(9s);
+    stay("castle");
+    script.act(enterTable).wait(3s).act([] { startGameOfSix(3); }).wait(1s);
+    stay("table");
+    measureTouch(script);
+    script.act([] { MainUI::show(MainUI::OPTIONS); }).wait(2s);
+    stay("menu");
+    if (timed)
+        measureMinimised(script);
+}
+
+void openRanking(Script& script) {
+    script.until([] { return globalVars().gameNameAnimationStarted; }).wait(9s);
+    script.act([] { MainUI::show(MainUI::RECORDS); }).wait(2s);
+    script.startRecording().act([] { MainUI::show(MainUI::GLOBAL_SCOREBOARD); });
+    script.until([] { return findIn<RankTable>(MainUI::instance())->list().count() > 0; }).wait(2s);
+    script.report([](const Frames& frames) {
+        tell("ranking.rows", findIn<RankTable>(MainUI::instance())->list().count());
+        tell("ranking.frame", percentile(frames, 1, wholeFrame));
+    });
+}
+
+/// On the virtual clock, drawing once in every game and every results screen.
+void playManyGames() {
+    const auto runUntil = [](const std::function<bool()>& condition) {
+        while (!condition())
+            runtime().step();
+    };
+    const auto runFor = [&](Milliseconds time) {
+        runUntil([end = scheduler().now() + time] { return scheduler().now() >= end; });
+        runtime().screenshot();
+    };
+    runtime().launch();
+    runFor(12s);
+    enterTable();
+    runFor(3s);
+    for (int game = 1; game <= GAMES; ++game) {
+        MainUI::hide();
+        startGameOfSix(3);
+        runFor(3s);
+        runUntil([] { return MainUI::activeScreenId() == MainUI::GAME_OVER; });
+        runFor(3s);
+        if (game == WARM_UP_GAMES || game == GAMES)
+            tell(fmt::format("games.{}", game), memory("VmRSS:"));
+    }
+    runtime().shutDown();
+}
+
+} // namespace
+
+void makeRun(std::string_view run, SteadyClock::time_point processStart, const std::filesystem::path& dataDirectory) {
+    const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
+    Runtime device({.mode = run == "games" ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
+                    .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
+                    .contentDirectory = HAUNTDASH_BAKED_DIR,
+                    .dataDirectory = dataDirectory,
+                    .seed = 1});
+    Script script;
+    std::optional<Hauntdash> game;
+    if (run == "blank") {
+        script.act(tellTime).wait(0.2s);
+    } else {
+        game.emplace(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
+        game->showSplash();
+        if (!ProfileUtil::hasActiveProfile())
+            AppsUtil::createProfile("Ann");
+    }
+
+    if (run == "start") {
+        InitializationProgress::once(InitializationEvent::REMOVE_BLACK_LOCK, &script, tellTime);
+        script.until([] { return globalVars().gameNameAnimationStarted; });
+    } else if (run == "scenes" || run == "small") {
+        playScenes(script, run == "scenes");
+    } else if (run == "ranking") {
+        openRanking(script);
+    }
+    run == "games" ? playManyGames() : device.run();
+    tell("peak", memory("VmHWM:"));
+}
+
+} // namespace hd
