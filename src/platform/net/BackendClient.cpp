@@ -13,6 +13,9 @@ namespace {
 
 using Kind = BackendException::Kind;
 
+/// From this many bytes on a reply is parsed on a worker, so that it does not hold up a frame.
+constexpr std::size_t LARGE_REPLY = 100'000;
+
 constexpr std::pair<int, Kind> KINDS[] = {
     {400, Kind::BadParameter}, {401, Kind::Security}, {404, Kind::NotFound}, {413, Kind::Limit}};
 
@@ -56,10 +59,14 @@ void BackendClient::send(const Owner& owner, const BackendRequest& request, Done
         post.headers.push_back("Authorization: Basic " + toBase64(request.userName + ":" + request.password));
     post.outlivesOwner = request.writes;
 
-    http().send(owner, std::move(post), [operation = request.operation, done = std::move(done)](const auto& response) {
-        logDebug("Backend {}: {} {}", operation, response.status, response.error);
-        done(read(response));
-    });
+    http().send(owner, std::move(post),
+                [&owner, operation = request.operation, done = std::move(done)](const auto& response) {
+                    logDebug("Backend {}: {} {}", operation, response.status, response.error);
+                    if (response.body.size() < LARGE_REPLY)
+                        return done(read(response));
+                    scheduler().inBackground(
+                        owner, [response] { return read(response); }, done);
+                });
 }
 
 } // namespace hd

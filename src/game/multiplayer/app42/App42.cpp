@@ -2,6 +2,7 @@
 
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/utils/Encoder.h"
+#include "platform/core/Scheduler.h"
 #include "platform/net/BackendClient.h"
 
 namespace hd {
@@ -14,6 +15,9 @@ enum class Kind {
     Search,
     Write,
 };
+
+/// A board of this many entries is read on a worker.
+constexpr std::size_t LONG_BOARD = 1000;
 
 // Each reader gives nothing for a reply of the wrong form.
 
@@ -76,11 +80,20 @@ void ask(const Owner& owner, Kind kind, std::string operation, Value::Map argume
     const BackendRequest request{std::move(operation), Value::map(std::move(arguments)), kind == Kind::Write,
                                  Encoder::encode(ProfileUtil::getActiveProfileName()), activeOnlineId()};
     const bool mayBeEmpty = kind == Kind::Read || (kind == Kind::Write && !std::same_as<Response, BackendBoard>);
-    BackendClient(serverAccess()).send(owner, request, [mayBeEmpty, done = std::move(done)](const auto& answer) {
-        if (done)
-            done(answer.ok() ? interpret<Response>(*answer.response, mayBeEmpty)
-                             : BackendAnswer<Response>{std::nullopt, answer.exception});
-    });
+    BackendClient(serverAccess())
+        .send(owner, request, [&owner, mayBeEmpty, done = std::move(done)](const auto& answer) {
+            if (!done)
+                return;
+            if (!answer.ok())
+                return done({std::nullopt, answer.exception});
+            if ((*answer.response)["scoreList"].size() < LONG_BOARD)
+                return done(interpret<Response>(*answer.response, mayBeEmpty));
+            // The worker lets go of the reply too, which takes about as long as reading it.
+            auto read = [reply = *answer.response, mayBeEmpty]() mutable {
+                return interpret<Response>(std::exchange(reply, {}), mayBeEmpty);
+            };
+            scheduler().inBackground(owner, std::move(read), done);
+        });
 }
 
 } // namespace
