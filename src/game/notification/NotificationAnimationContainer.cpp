@@ -37,6 +37,10 @@ void NotificationAnimationContainer::addTextMessage(const TextMessage& message) 
         showInstant(message.text());
 }
 
+void NotificationAnimationContainer::dropMessages() {
+    std::erase_if(notificationsToAnimate_, [](const Entry& entry) { return !entry.isAchievement; });
+}
+
 void NotificationAnimationContainer::enqueue(Entry entry) {
     notificationsToAnimate_.push_back(std::move(entry));
     if (std::exchange(isAnimating_, true))

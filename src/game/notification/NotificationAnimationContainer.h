@@ -16,6 +16,8 @@ class NotificationAnimationContainer final : public Owner {
 public:
     void addAchievement(const Achievement& achievement);
     void addTextMessage(const TextMessage& message);
+    /// Forgets the messages that are still waiting; achievements keep their turn.
+    void dropMessages();
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "game/notification/TextNotificationController.h"
 
+#include "game/data/GameSettings.h"
+#include "game/multiplayer/Multiplayer.h"
 #include "game/notification/message/TextMessage.h"
 #include "game/ui/MainUI.h"
 #include "views/GameView.h"
@@ -11,6 +13,11 @@ TextNotificationController::TextNotificationController(GameView& view)
     using Registry = TextNotificationController;
     gameBus().addEventListener(GameEvent::ACHIEVEMENT_UNLOCKED, this, &Registry::onAchivementUnlocked);
     gameBus().addEventListener(GameEvent::TEXT_MESSAGE_INITIATED, this, &Registry::onMessageInitiated);
+    // Who has joined a room, or is ready, is old news once its game begins.
+    multiplayer().addEventListener(MultiplayerEvent::MULTIPLAYER_CONFIGURED, this, [this] {
+        if (gameSettings().gameMode() == GameMode::HotseatOnline)
+            popUps_.dropMessages();
+    });
     for (const Event<>& event : {UIEvent::INITIALIZED, UIEvent::PROFILE_CHANGED})
         MainUI::instance().addEventListener(event, this, &Registry::initialize);
     for (const Event<>& event : {GameEvent::INIT_SINGLEPLAYER, GameEvent::INIT_INTERACTIVE_TUTORIAL})

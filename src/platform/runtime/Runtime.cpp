@@ -56,7 +56,8 @@ void Runtime::setAutoOrients(bool on) {
 }
 
 bool Runtime::openUrl(const std::string& url) const {
-    if (!isOpenableUrl(url))
+    const bool isStorePage = url.starts_with("market://") && device().manufacturer.find("Android") != std::string::npos;
+    if (!isOpenableUrl(url) && !isStorePage)
         return false;
     return options_.urlOpener ? options_.urlOpener(url) : openOnDesktop(url);
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/GameSettings.h"
 #include "game/notification/achievement/Achievement.h"
+#include "game/ui/control/Panel.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/display/text/Unicode.h"
 #include "platform/ui/List.h"
@@ -32,7 +33,7 @@ std::vector<AchievementItem> sortedItems() {
 
 AchivementsScreen::AchivementsScreen(const ScreenRecords& records)
     : RecordsPage(records, "settings.achivements"), items_(sortedItems()),
-      list_(body.add<List>(Layout::vertical(ROW_GAP * baseScale(), Align::Justify))) {}
+      list_(body.add<Panel>(Layout::vertical()).add<List>(Layout::vertical(ROW_GAP * baseScale(), Align::Justify))) {}
 
 void AchivementsScreen::initializeScreen() {
     list_.setRows<AchievementItemRenderer>(
@@ -42,7 +43,8 @@ void AchivementsScreen::initializeScreen() {
 }
 
 void AchivementsScreen::drawDefault() {
-    list_.setSize(LIST_WIDTH * std::min(size().width, size().height), bodyRoom().height);
+    const Size frame = (Panel::PADDING * baseScale()).around({});
+    list_.setSize(LIST_WIDTH * std::min(size().width, size().height) - frame.width, bodyRoom().height - frame.height);
 }
 
 void AchivementsScreen::onBackClick() {

@@ -23,19 +23,6 @@ constexpr double ROW_GAP = 15;
 constexpr Seconds LIST_WAKING_TIME = 0.1s;
 constexpr Seconds ANNOUNCEMENT_DELAY = 0.5s;
 
-/// The tutorial's two seats become the profile's line-up.
-void storeTutorialLineUp() {
-    const auto seat = [](const char* type, const std::string& name) {
-        return Value::map({{"type", type}, {"name", name}});
-    };
-    Value players =
-        Value::list({seat("human", ProfileUtil::getActiveProfileName()), seat("ai1", localize("player.naive"))});
-    while (players.size() < GameSettings::MAX_PLAYERS)
-        players.push(seat("empty", ""));
-    ProfileUtil::updateActiveProfileSettings(
-        Value::map({{"players", players}, {"lastPlayedMode", toString(GameMode::Hotseat)}}));
-}
-
 } // namespace
 
 ProfileScreen::ProfileScreen(ScreenRecords& records)
@@ -76,6 +63,8 @@ void ProfileScreen::initializeScreen() {
                           MainTheme::DEFAULT_LIST_ITEM_RENDERER);
     list_.addEventListener(List::ITEM_TRIGGERED, this, &ProfileScreen::onProfileSelected);
     updateProfiles();
+    if (isFirstProfileCreation_)
+        nameField_.setFocus();
 }
 
 void ProfileScreen::drawDefault() {
@@ -144,7 +133,7 @@ void ProfileScreen::onCloseClick() {
             gameBus().dispatchEvent(GameEvent::INIT_SINGLEPLAYER);
     }
     if (GameViewController::isInteractiveTutorialStarted())
-        storeTutorialLineUp();
+        InteractiveTutorial::storeSeats();
     if (std::exchange(menu.showTutorial, false))
         MainUI::showTutorialAfterBlackLock();
     if (ProfileUtil::getActiveProfileName() != oldProfileName_)
