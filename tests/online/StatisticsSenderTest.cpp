@@ -67,6 +67,27 @@ TEST_F(StatisticsSenderTest, AFailedUploadSurvivesARestartAndOnlyWhatWasSentLeav
     EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "12"}}));
 }
 
+TEST_F(StatisticsSenderTest, ARankThatComesAfterTheUploadIsSentAfterItAndTheGameCountsOnce) {
+    launch();
+    StatisticsSender::updateLastGame("VsWorldRank", 1);
+    EXPECT_EQ(queued().size(), 0u);
+
+    finishWorldGame(12);
+    await("the upload", [] {
+        StatisticsSender::send();
+        return queued().size() == 0;
+    });
+    StatisticsSender::updateLastGame("VsWorldRank", 4);
+    StatisticsSender::updateLastGame("RankPointsGame", 9);
+    ASSERT_EQ(queued().size(), 1u);
+    EXPECT_EQ(queued().at(0)["VsWorldRank"], Value(4));
+    EXPECT_EQ(queued().at(0)["RankPointsGame"], Value(9));
+
+    StatisticsSender::send();
+    await("the second upload", [] { return queued().size() == 0; });
+    EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "12"}}));
+}
+
 TEST_F(StatisticsSenderTest, RecordsCountThePlayersAndHoldNoSecret) {
     launch();
     gameSettings().setGameMode(GameMode::VsWorld);

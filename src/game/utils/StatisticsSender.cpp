@@ -76,7 +76,12 @@ void StatisticsSender::updateError(std::string_view message) {
 }
 
 void StatisticsSender::updateLastGame(std::string_view key, Value value) {
-    instance().lastGame_.set(key, std::move(value));
+    StatisticsSender& self = instance();
+    if (!self.lastGame_.isMap())
+        return;
+    self.lastGame_.set(key, std::move(value));
+    if (self.games_.size() == self.gamesUnderWay_)
+        self.games_.push_back(self.lastGame_);
 }
 
 void StatisticsSender::save() {
@@ -94,14 +99,16 @@ void StatisticsSender::send() {
 
     const Value games = oldest(self.games_, MAX_GAMES);
     const Value errors = oldest(self.errors_, MAX_ERRORS);
+    self.gamesUnderWay_ = games.size();
     Value gameData = Value::map({{"games", games}, {"errors", errors}});
     if (!self.skipDeviceInfo_)
         gameData.set("capabilities", StatisticsRecords::device().set("DeviceID", self.deviceID_));
 
     AppsUtil::serverUpload(self, "/dbhdstats.php",
                            {{"gameData", gameData.toJson()}, {"proofs", proofsFor(games).toJson()}},
-                           [&self, gameCount = games.size(), errorCount = errors.size()](const ServerReply& reply) {
+                           [&self, errorCount = errors.size()](const ServerReply& reply) {
                                self.isSending_ = false;
+                               const std::size_t gameCount = std::exchange(self.gamesUnderWay_, 0);
                                if (reply.ok())
                                    self.onUploaded(gameCount, errorCount);
                            });

@@ -19,7 +19,8 @@ public:
     /// Loads the queues and starts to record games.
     static void initialize();
     static void updateError(std::string_view message);
-    /// Sets a field in the record of the game that ended last, if that record is still queued.
+    /// Sets a field in the record of the game that ended last. If that record has been sent, it is queued again:
+    /// the server keeps the later copy.
     static void updateLastGame(std::string_view key, Value value);
 
     /// Hands the queues to `DB`, which writes them at its next `save`.
@@ -39,6 +40,8 @@ private:
     LocationSample location_;
     bool skipDeviceInfo_ = false;
     bool isSending_ = false;
+    /// So many of the oldest games are in the upload that is under way.
+    std::size_t gamesUnderWay_ = 0;
 };
 
 } // namespace hd
