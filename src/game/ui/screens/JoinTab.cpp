@@ -7,6 +7,7 @@
 #include "game/multiplayer/appwarp/ResultMessage.h"
 #include "game/multiplayer/room/RoomRecord.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/Panel.h"
 #include "game/ui/control/RoomTable.h"
 #include "game/ui/screens/GamePasswordPopup.h"
 #include "game/utils/FacebookRequestProcessor.h"
@@ -48,7 +49,8 @@ std::string refusalText(const RoomAnswer& answer) {
 } // namespace
 
 JoinTab::JoinTab(NextScreenData& nextScreenData)
-    : LobbyTab(nextScreenData), search_(add<TextInput>()), table_(add<RoomTable>(btnSize / 2)),
+    : LobbyTab(nextScreenData), search_(add<TextInput>()), panel_(add<Panel>(Layout::vertical())),
+      table_(panel_.add<RoomTable>(btnSize / 2)),
       btnRandom_(addFrameButton("random_button", [this] { joinRandomRoom(); })),
       btnRefresh_(addFrameButton("refresh", [this] { load(); })) {}
 
@@ -78,13 +80,13 @@ void JoinTab::drawDefault() {
     btnRandom_.setPosition((width - gap) / 2 - btnSize, floor);
     btnRefresh_.setPosition((width + gap) / 2, floor);
 
-    const double tableWidth = std::min(width - 2 * gap, 8 * btnSize);
+    const double panelWidth = std::min(width - 2 * gap, 8 * btnSize);
     search_.setWidth(4 * btnSize);
     search_.setPosition((width - search_.width()) / 2, gap);
     info.setMaxWidth(width - 2 * gap);
     info.setPosition((width - info.width()) / 2, floor - gap - info.height());
-    table_.setPosition((width - tableWidth) / 2, search_.y() + search_.height() + gap);
-    table_.setSize(tableWidth, info.y() - gap - table_.y());
+    panel_.setPosition((width - panelWidth) / 2, search_.y() + search_.height() + gap);
+    table_.setSize(panelWidth - Panel::frame().width, info.y() - gap - panel_.y() - Panel::frame().height);
 }
 
 void JoinTab::load() {

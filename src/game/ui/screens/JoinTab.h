@@ -6,6 +6,7 @@
 namespace hd {
 
 class GamePasswordPopup;
+class Panel;
 class RoomTable;
 class TextInput;
 struct FacebookRequest;
@@ -41,6 +42,7 @@ private:
     void enableButtons(bool enabled);
 
     TextInput& search_;
+    Panel& panel_;
     RoomTable& table_;
     ImageButton& btnRandom_;
     ImageButton& btnRefresh_;

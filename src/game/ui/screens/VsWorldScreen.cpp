@@ -107,7 +107,7 @@ void VsWorldScreen::drawDefault() {
     btnTweet_.setPosition(btnSize + gap, height - (btnSize + btnTweet_.height()) / 2);
     const double lineHeight = Label::sizeOf("0", MainTheme::LABEL_SMALL_LIGHT_CENTERED).height;
     pagingLabel_.setMaxWidth(width - 2 * (btnSize + gap) - (btnTweet_.visible() ? btnTweet_.width() + gap : 0));
-    pagingLabel_.setPosition(width - btnSize - pagingLabel_.width(), height - (btnSize + lineHeight) / 2);
+    pagingLabel_.setPosition(width - btnSize - gap / 2 - pagingLabel_.width(), height - (btnSize + lineHeight) / 2);
 
     const Size room = bodyRoom();
     status_.setWidth(room.width);
