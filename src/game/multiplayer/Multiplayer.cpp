@@ -84,7 +84,7 @@ void Multiplayer::onMultiplayerStarted(const GameConfiguration& configuration) {
     multiplayerStarted_ = true;
     scheduler().destroyLater(std::move(game_));
     game_ = makeGame(gameView_, configuration);
-    if (game_ && configuration.gameMode == GameMode::VsWorld)
+    if (configuration.gameMode == GameMode::VsWorld)
         game_->start();
 
     app42_->getUserRanking(*this, GameSettings::gameName, Encoder::encode(player_), [this](const BoardAnswer& answer) {

@@ -22,6 +22,11 @@ void TitledList::setLoading(bool loading) {
     }
 }
 
+void TitledList::highlight(int index, Seconds scrollTime) {
+    list_.setSelectedIndex(index);
+    list_.scrollToIndex(index, scrollTime);
+}
+
 Size TitledList::measure() {
     return {titles_.width(), titles_.height() * (1 + list_.count())};
 }

@@ -22,6 +22,8 @@ public:
     List& list() { return list_; }
     /// Shows or removes a spinner in its middle.
     void setLoading(bool loading);
+    /// Selects a row and scrolls to it.
+    void highlight(int index, Seconds scrollTime = {});
 
 private:
     Size measure() override;

@@ -78,11 +78,8 @@ void VsWorldPages::selectPlayer(const std::string& name) {
     const auto& rows = ranking_.ranks();
     const auto own =
         std::ranges::find_if(rows, [&](const RankData& row) { return row.isSelectable && row.name == name; });
-    if (own == rows.end())
-        return;
-    const auto index = static_cast<int>(own - rows.begin());
-    ranking_.list().setSelectedIndex(index);
-    ranking_.list().scrollToIndex(index);
+    if (own != rows.end())
+        ranking_.highlight(static_cast<int>(own - rows.begin()));
 }
 
 } // namespace hd

@@ -3,7 +3,6 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/control/AppleLoaderGpu.h"
 #include "game/ui/control/Panel.h"
 #include "game/ui/control/RankTable.h"
 #include "game/utils/Encoder.h"
@@ -19,26 +18,21 @@ constexpr Seconds SCROLL_TIME = 1s;
 } // namespace
 
 GlobalRankingScreen::GlobalRankingScreen(const ScreenRecords& records)
-    : RecordsPage(records, "settings.global_ranking"), table_(body.add<Panel>(Layout::vertical()).add<RankTable>()),
-      spinner_(add<AppleLoaderGpu>()) {}
+    : RecordsPage(records, "settings.global_ranking"), table_(body.add<Panel>(Layout::vertical()).add<RankTable>()) {}
 
 void GlobalRankingScreen::initializeScreen() {
-    spinner_.setScale(baseScale());
-    spinner_.playLoading();
+    table_.setLoading(true);
     Multiplayer::app42().getTopRankings(*this, GameSettings::gameName,
                                         [this](const BoardAnswer& answer) { onRankings(answer); });
 }
 
 void GlobalRankingScreen::drawDefault() {
     const auto [width, height] = size();
-    const Size frame = (Panel::PADDING * baseScale()).around({});
-    table_.setSize(std::round(TABLE_WIDTH * std::min(width, height)), bodyRoom().height - frame.height);
-    spinner_.centerAt({width / 2, height / 2});
+    table_.setSize(std::round(TABLE_WIDTH * std::min(width, height)), bodyRoom().height - Panel::frame().height);
 }
 
 void GlobalRankingScreen::onRankings(const BoardAnswer& answer) {
-    spinner_.stopLoading();
-    spinner_.setVisible(false);
+    table_.setLoading(false);
     if (!answer.ok())
         return MainUI::showMessage("Internet error");
 
@@ -51,10 +45,7 @@ void GlobalRankingScreen::onRankings(const BoardAnswer& answer) {
         ranks.push_back({std::to_string(ranks.size() + 1), name, std::to_string(entry.value)});
     }
     table_.setRanks(std::move(ranks));
-    if (ownRow != List::NONE) {
-        table_.list().setSelectedIndex(ownRow);
-        table_.list().scrollToIndex(ownRow, SCROLL_TIME);
-    }
+    table_.highlight(ownRow, SCROLL_TIME);
 }
 
 } // namespace hd

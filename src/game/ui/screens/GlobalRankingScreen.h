@@ -5,7 +5,6 @@
 
 namespace hd {
 
-class AppleLoaderGpu;
 class RankTable;
 
 /// Every online player by their rating, with the active profile's row highlighted.
@@ -19,7 +18,6 @@ private:
     void onRankings(const BoardAnswer& answer);
 
     RankTable& table_;
-    AppleLoaderGpu& spinner_;
 };
 
 } // namespace hd

@@ -26,9 +26,8 @@ void LocalRankingScreen::drawDefault() {
     tabs_.setMaxWidth(room.width);
     page_->setMinWidth(tabs_.width());
     if (table_) {
-        const Size frame = (Panel::PADDING * baseScale()).around({});
         table_->setWidth(TABLE_WIDTH * std::min(size().width, size().height));
-        table_->setMaxHeight(room.height - tabs_.height() - body.layout().gap - frame.height);
+        table_->setMaxHeight(room.height - tabs_.height() - body.layout().gap - Panel::frame().height);
     }
 }
 

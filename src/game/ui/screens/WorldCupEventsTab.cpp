@@ -29,8 +29,7 @@ void WorldCupEventsTab::showCalendar(const CupCalendar& calendar) {
     }
     table_.setLoading(false);
     table_.list().setCount(std::ssize(events_));
-    table_.list().setSelectedIndex(chosen);
-    table_.list().scrollToIndex(chosen, SCROLL_TIME);
+    table_.highlight(chosen, SCROLL_TIME);
 }
 
 void WorldCupEventsTab::openEvent(int index) {

@@ -18,10 +18,8 @@ void WorldCupRankingTab::showRanks(const std::vector<CupRank>& ranks) {
         rows.push_back({entry.rank, entry.name, entry.cupPoints});
     table_.setLoading(false);
     table_.setRanks(std::move(rows));
-    if (const auto own = WorldCup::rowOf(ranks, ProfileUtil::getActiveProfileName())) {
-        table_.list().setSelectedIndex(*own);
-        table_.list().scrollToIndex(*own, SCROLL_TIME);
-    }
+    if (const auto own = WorldCup::rowOf(ranks, ProfileUtil::getActiveProfileName()))
+        table_.highlight(*own, SCROLL_TIME);
 }
 
 } // namespace hd

@@ -37,8 +37,7 @@ void WorldCupRulesTab::addLink(const std::string& address) {
 
 void WorldCupRulesTab::drawDefault() {
     const bool isWide = GameSettings::stageWidth() > GameSettings::stageHeight();
-    const double frameWidth = (Panel::PADDING * baseScale()).around({}).width;
-    description_.setWidth(isWide ? size().width - 2 * btnSize - frameWidth : PORTRAIT_WIDTH * size().width);
+    description_.setWidth(isWide ? size().width - 2 * btnSize - Panel::frame().width : PORTRAIT_WIDTH * size().width);
 }
 
 } // namespace hd

@@ -16,9 +16,8 @@ WorldCupTablePage::WorldCupTablePage() {
 void WorldCupTablePage::drawDefault() {
     const Size room = bodyRoom();
     const double panelWidth = std::min(room.width, WIDEST_PANEL * GameSettings::getBiggerSide());
-    const double frameWidth = (Panel::PADDING * baseScale()).around({}).width;
     const double besidesTable = body.size().height - table_->height();
-    table_->setSize(std::floor(panelWidth - frameWidth), std::floor(room.height - besidesTable));
+    table_->setSize(std::floor(panelWidth - Panel::frame().width), std::floor(room.height - besidesTable));
 }
 
 } // namespace hd
