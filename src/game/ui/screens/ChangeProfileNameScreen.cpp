@@ -2,16 +2,24 @@
 
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/Panel.h"
 #include "game/ui/control/ProfileNameInput.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
 
 namespace hd {
 
+namespace {
+
+constexpr double MARGIN = 60; ///< design units
+
+} // namespace
+
 ChangeProfileNameScreen::ChangeProfileNameScreen(ScreenRecords& records)
     : nextScreenData_(records.nextScreenData),
-      explanation_(content.add<Label>(localize("settings.auth.msg3"), MainTheme::LABEL_SMALL_LIGHT_CENTERED)),
-      nameField_(content.add<ProfileNameInput>(localize("settings.enter_player_name"))) {}
+      panel_(content.add<Panel>(Layout::vertical(MARGIN * baseScale()), Insets::all(MARGIN))),
+      explanation_(panel_.add<Label>(localize("settings.auth.msg3"), MainTheme::LABEL_SMALL_LIGHT_CENTERED)),
+      nameField_(panel_.add<ProfileNameInput>(localize("settings.enter_player_name"))) {}
 
 void ChangeProfileNameScreen::initializeScreen() {
     for (ImageButton* button : {&btnClose, &btnHome, &btnOk})

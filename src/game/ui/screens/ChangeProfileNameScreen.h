@@ -20,6 +20,7 @@ private:
     void onNameFinished();
 
     NextScreenData& nextScreenData_;
+    Group& panel_;
     Label& explanation_;
     TextInput& nameField_;
 };

@@ -3,6 +3,7 @@
 #include "game/data/BuildSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/LinkButton.h"
+#include "game/ui/control/Panel.h"
 #include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
 
@@ -12,7 +13,7 @@ namespace hd {
 
 namespace {
 
-constexpr double TEXT_WIDTH = 0.9; ///< of the screen
+constexpr double PANEL_WIDTH = 0.9; ///< of the screen, at most
 
 std::string thisYear() {
     return fmt::format("{:%Y}", fmt::localtime(std::chrono::system_clock::to_time_t(scheduler().date())));
@@ -25,20 +26,22 @@ void CreditsScreen::initializeScreen() {
     header.setText(localize("settings.help_tab"));
     subtitle.setText(localize("settings.credits"));
 
-    body.add<Label>(localize("hauntdash"), MainTheme::LABEL_LARGE_LIGHT_CENTERED);
-    addLink(buildSettings().makerSite);
-    text_ = &body.add<Label>(localize("credits.content", thisYear()), MainTheme::LABEL_SMALL_LIGHT_CENTERED);
-    addLink(buildSettings().publisherSite);
+    auto& panel = body.add<Panel>(body.layout());
+    panel.add<Label>(localize("hauntdash"), MainTheme::LABEL_LARGE_LIGHT_CENTERED);
+    addLink(panel, buildSettings().makerSite);
+    text_ = &panel.add<Label>(localize("credits.content", thisYear()), MainTheme::LABEL_SMALL_LIGHT_CENTERED);
+    addLink(panel, buildSettings().publisherSite);
     addParticles();
 }
 
-void CreditsScreen::addLink(const std::string& address) {
+void CreditsScreen::addLink(Group& panel, const std::string& address) {
     if (!address.empty())
-        body.add<LinkButton>(address).onTriggered(this, [address] { runtime().openUrl(LinkButton::webUrl(address)); });
+        panel.add<LinkButton>(address).onTriggered(this, [address] { runtime().openUrl(LinkButton::webUrl(address)); });
 }
 
 void CreditsScreen::drawDefault() {
-    text_->setWidth(std::min(TEXT_WIDTH * size().width, bodyRoom().width));
+    const Size frame = (Panel::PADDING * baseScale()).around({});
+    text_->setMaxWidth(std::min(PANEL_WIDTH * size().width, bodyRoom().width) - frame.width);
 }
 
 void CreditsScreen::onBackClick() {

@@ -11,7 +11,7 @@ private:
     void drawDefault() override;
     void onBackClick() override;
 
-    void addLink(const std::string& address);
+    void addLink(Group& panel, const std::string& address);
 
     Label* text_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "game/data/GameSettings.h"
 #include "game/ui/Locales.h"
+#include "game/ui/control/Panel.h"
 #include "game/ui/renderers/LanguageItemRenderer.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/List.h"
@@ -20,7 +21,8 @@ int getLocaleIndex() {
 
 } // namespace
 
-LanguagesScreen::LanguagesScreen() : list_(body.add<List>(Layout::tiled(TILE_GAP * btnSize))) {}
+LanguagesScreen::LanguagesScreen()
+    : list_(body.add<Panel>(Layout::vertical()).add<List>(Layout::tiled(TILE_GAP * btnSize))) {}
 
 void LanguagesScreen::initializeScreen() {
     showButtons({&btnBack});
