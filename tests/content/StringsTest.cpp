@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -34,6 +35,30 @@ std::multiset<std::string> placeholders(const std::string& text) {
     for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
         found.insert(text.substr(open, text.find('}', open) - open));
     return found;
+}
+
+/// The literals that the code hands to `localize`, and those in its tables that begin as a dotted key does.
+std::set<std::string> keysInTheCode(const Texts& english) {
+    const auto isOfAFamily = [&english](const std::string& literal) {
+        const std::string family = literal.substr(0, literal.find('.') + 1);
+        const auto next = english.lower_bound(family);
+        return !family.empty() && next != english.end() && next->first.starts_with(family);
+    };
+    const std::regex literal(R"re((localize\()?"([\w.]*\w)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HAUNTDASH_CODE_DIR)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+            continue;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            if (line.find('"') == std::string::npos || line.starts_with("#include"))
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
+                if ((*match)[1].matched || isOfAFamily(match->str(2)))
+                    keys.insert(match->str(2));
+        }
+    }
+    return keys;
 }
 
 class Font {
@@ -73,6 +98,14 @@ TEST(StringsTest, EveryLocaleHasTheEnglishKeysAndPlaceholders) {
         }
         EXPECT_THAT(texts, testing::IsEmpty()) << locale << " has keys that English lacks";
     }
+}
+
+TEST(StringsTest, EnglishHasEveryKeyThatTheCodeAsksFor) {
+    const Texts english = textsOf("en_US");
+    const std::set<std::string> keys = keysInTheCode(english);
+    ASSERT_THAT(keys, testing::IsSupersetOf({"save_me", "statistics.wins"}));
+    for (const std::string& key : keys)
+        EXPECT_TRUE(english.contains(key)) << key;
 }
 
 TEST(StringsTest, TheFontsHaveEveryLetter) {
