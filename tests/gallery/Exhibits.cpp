@@ -8,6 +8,7 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
 #include "game/ui/control/RoomTable.h"
+#include "game/ui/screens/AdNewGamePopup.h"
 #include "game/ui/screens/FacebookFriendsInvitePopup.h"
 #include "game/ui/screens/FriendsScreen.h"
 #include "game/ui/screens/GamePasswordPopup.h"
@@ -29,6 +30,34 @@ namespace {
 template <const MainUI::ScreenId& id>
 void screen(GameDriver&) {
     MainUI::show(id);
+}
+
+void title(GameDriver& game) {
+    game.storeProfile();
+    game.launch();
+    game.waitFor("skip");
+}
+
+void firstVisit(GameDriver& game) {
+    game.launch();
+    game.waitFor("playedBefore");
+}
+
+void entryTips(GameDriver& game) {
+    firstVisit(game);
+    game.device.tap("playedBefore");
+    game.device.advance(1s);
+}
+
+void firstProfile(GameDriver& game) {
+    firstVisit(game);
+    game.device.tap(*game.entry("door_btn"));
+}
+
+void promotion(GameDriver& game) {
+    auto popup = std::make_unique<AdNewGamePopup>(Promotion{});
+    popup->showPicture(game.device.screenshot());
+    MainUI::showPopup(std::move(popup));
 }
 
 void lockedOptions(GameDriver& game) {
@@ -178,6 +207,13 @@ void continueOfferOnPhone(GameDriver& game) {
 constexpr Exhibit::Start UNLAUNCHED = Exhibit::Start::Unlaunched;
 
 constexpr Exhibit EXHIBITS[] = {
+    // The start screen.
+    {"start-title", title, UNLAUNCHED},
+    {"start-first-visit", firstVisit, UNLAUNCHED},
+    {"start-entry-tips", entryTips, UNLAUNCHED},
+    {"start-first-profile", firstProfile, UNLAUNCHED},
+    {"start-castle", [](GameDriver&) {}},
+
     // Profiles.
     {"profile", screen<MainUI::PROFILE>},
     {"change-name", screen<MainUI::CHANGE_PROFILE_NAME>},
@@ -221,6 +257,7 @@ constexpr Exhibit EXHIBITS[] = {
 
     // Popups.
     {"rate", popup<RateItPopup>},
+    {"promotion", promotion},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
     {"question", question},
     {"recovering", [](GameDriver&) { MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane"); }},

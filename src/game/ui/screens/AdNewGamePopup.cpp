@@ -19,6 +19,11 @@ AdNewGamePopup::AdNewGamePopup(Promotion promotion) : promotion_(std::move(promo
 
 void AdNewGamePopup::initializeScreen() {
     btnOk.setVisible(false);
+    if (!picture_.texture())
+        fetchPicture();
+}
+
+void AdNewGamePopup::fetchPicture() {
     HttpRequest request;
     request.url = promotion_.picture;
     request.maxBytes = MAX_PICTURE_BYTES;

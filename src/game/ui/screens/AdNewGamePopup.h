@@ -11,10 +11,13 @@ class AdNewGamePopup final : public GenericPopup {
 public:
     explicit AdNewGamePopup(Promotion promotion);
 
+    /// Nothing is fetched for a popup that is given its picture before it opens.
+    void showPicture(std::optional<Bitmap> bitmap);
+
 private:
     void initializeScreen() override;
     void drawDefault() override;
-    void showPicture(std::optional<Bitmap> bitmap);
+    void fetchPicture();
     void onTouch(const Touch& touch);
 
     Promotion promotion_;
