@@ -14,8 +14,9 @@ namespace {
 using enum MultiplayerCommand::Kind;
 
 constexpr std::size_t LONGEST_NAME = 200; ///< bytes, as at the server
+constexpr int HIGHEST_SCORE = GameSettings::MAX_CARDS;
 
-enum class Fields { None, Player, PlayerAndText, Count, Action, History };
+enum class Fields { None, Player, PlayerAndText, Count, Action, History, Score };
 
 struct Form {
     MultiplayerCommand::Kind kind;
@@ -36,6 +37,7 @@ constexpr Form FORMS[] = {
     {REQUEST_MISSING_MESSAGES, Fields::History, false},
     {SHOW_FOOTS, Fields::None, true},
     {SHOW_FOOTS_COMPLETED, Fields::Player, true},
+    {FINAL_SCORE, Fields::Score, true},
 };
 
 const Form* formOf(int number) {
@@ -119,6 +121,8 @@ std::string fieldsText(const MultiplayerCommand& command) {
         return fmt::format(";{:d};{};{};{}", action.pick, action.player, action.figure.name, action.time.count());
     case Fields::History:
         return ";" + historyText(command.history);
+    case Fields::Score:
+        return fmt::format(";{};{};{:d}", command.player, command.count, command.knockedOut);
     case Fields::None:
         break;
     }
@@ -142,6 +146,11 @@ void readFields(Fields fields, FieldReader& reader, MultiplayerCommand& command)
         break;
     case Fields::History:
         command.history = reader.history();
+        break;
+    case Fields::Score:
+        command.player = reader.name();
+        command.count = reader.number(HIGHEST_SCORE);
+        command.knockedOut = reader.number(1) == 1;
         break;
     case Fields::None:
         break;

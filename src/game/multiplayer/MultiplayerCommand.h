@@ -45,6 +45,7 @@ struct MultiplayerCommand {
         REQUEST_MISSING_MESSAGES = 11,
         SHOW_FOOTS = 12,
         SHOW_FOOTS_COMPLETED = 13,
+        FINAL_SCORE = 14,
     };
 
     /// Whether a line is kept from the chat panel, be it a valid command or not.
@@ -64,7 +65,9 @@ struct MultiplayerCommand {
     std::string player{};
     /// The player's new name or new face.
     std::string text{};
+    /// Of taps on Go, or of the cards that a player has won.
     int count = 0;
+    bool knockedOut = false;
     PlayerAction action{};
     std::vector<ChatLine> history{};
     /// Without it a command is meant for the present turn.

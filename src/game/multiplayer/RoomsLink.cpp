@@ -38,6 +38,7 @@ RoomsLink::RoomsLink(Multiplayer& hub) : hub_(hub) {
 }
 
 void RoomsLink::close(std::function<void()> done) {
+    endRecovery();
     const auto finish = [this, done = std::move(done)] {
         disconnect();
         done();

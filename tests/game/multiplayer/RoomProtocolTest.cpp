@@ -33,6 +33,7 @@ TEST(MultiplayerCommand, ReadsWhatItWrites) {
         {"3;Player-1;2;7", {.kind = PLAYER_READY_PHASE2, .player = "Player-1", .turn = Turn{2, 7}}},
         {"6;1;Åsa;book;812", {.kind = PLAYER_ACTION, .action = {true, "Åsa", FigureType::BOOK, 812ms}}},
         {"7;Bo;avatar_picture3", {.kind = PLAYER_CHANGE_AVATAR, .player = "Bo", .text = "avatar_picture3"}},
+        {"14;Bo;12;1", {.kind = FINAL_SCORE, .player = "Bo", .count = 12, .knockedOut = true}},
         {"10;2", {.kind = READY_PLAYERS_NUMBER, .count = 2}},
         {R"(11;[{"sender":"Bo","message":"a;\"b\""}])",
          {.kind = REQUEST_MISSING_MESSAGES, .history = {{"Bo", "a;\"b\""}}}},
@@ -44,8 +45,9 @@ TEST(MultiplayerCommand, ReadsWhatItWrites) {
 }
 
 TEST(MultiplayerCommand, DropsWhatIsMalformed) {
-    for (const char* text : {"", "4", "01", "14", "3", "3;", "3;Bo;1", "3;Bo;-1;0", "6;1;Bo;lamp;5", "6;1;Bo;book;-5",
-                             "6;1;Bo;book;NaN", "6;1;Bo;book;99999999999", "10;7", "11;{}", "11;[1]", "11;[{"})
+    for (const char* text :
+         {"", "4", "01", "15", "14;Bo;121;0", "3", "3;", "3;Bo;1", "3;Bo;-1;0", "6;1;Bo;lamp;5", "6;1;Bo;book;-5",
+          "6;1;Bo;book;NaN", "6;1;Bo;book;99999999999", "10;7", "11;{}", "11;[1]", "11;[{"})
         EXPECT_FALSE(MultiplayerCommand::parse(line(text))) << text;
     EXPECT_FALSE(MultiplayerCommand::parse("look: " + line("1")));
 }
@@ -82,12 +84,17 @@ protected:
     }
 
     std::vector<std::string> heard;
+    std::vector<std::string> sent;
     std::vector<std::string> resent;
-    RoomChannel channel{"Bo", annsRoom(), {[](auto&) {}, [this](auto&, auto& text) { resent.push_back(text); }}};
+    RoomChannel channel{
+        "Bo",
+        annsRoom(),
+        {[this](auto& text) { sent.push_back(text); }, [this](auto&, auto& text) { resent.push_back(text); }}};
 };
 
 TEST_F(RoomChannelTest, TakesACommandOnlyFromTheDeviceThatItSpeaksFor) {
-    for (const char* text : {"1", "8", "10;1", "12", "3;Ann", "6;1;Dozy;book;5", "7;Hal;avatar_picture1"}) {
+    for (const char* text :
+         {"1", "8", "10;1", "12", "3;Ann", "6;1;Dozy;book;5", "7;Hal;avatar_picture1", "14;Dozy;3;0"}) {
         EXPECT_TRUE(accepts("Ann", text)) << text;
         EXPECT_FALSE(accepts("Cy", text)) << text;
     }
@@ -106,6 +113,17 @@ TEST_F(RoomChannelTest, KeepsACommandForItsTurnAndItsUser) {
 
     channel.moveTo({0, 2});
     EXPECT_FALSE(accepts("Cy", "3;Cy;0;1"));
+    EXPECT_TRUE(accepts("Cy", "14;Cy;0;0;0;1"));
+    channel.moveTo({1, 1});
+    EXPECT_FALSE(accepts("Cy", "14;Cy;0;0;0;1"));
+}
+
+TEST_F(RoomChannelTest, AsksBackWheneverARequestShowsALineThatWasMissedHere) {
+    const ChatLine claim{"Cy", line("6;1;Cy;book;5")};
+    const ChatLine request{"Cy", MultiplayerCommand{.kind = REQUEST_MISSING_MESSAGES, .history = {claim}}.toLine()};
+    for (const ChatLine& each : {request, request, claim, request})
+        channel.receive(each);
+    EXPECT_THAT(sent, ElementsAre(line("11;[]"), line("11;[]")));
 }
 
 TEST_F(RoomChannelTest, ResendsTheOwnLinesThatAreMissedEvenAfterTheGame) {

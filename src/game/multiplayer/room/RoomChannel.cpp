@@ -20,7 +20,7 @@ RoomChannel::RoomChannel(std::string ownName, const GameConfiguration& room, Wir
 
 void RoomChannel::send(MultiplayerCommand command) {
     if (command.isBoundToTurn())
-        command.turn = turn_;
+        command.turn = command.kind == FINAL_SCORE ? Turn{turn_.game, 1} : turn_;
     wire_.toRoom(command.toLine());
 }
 
@@ -52,6 +52,7 @@ bool RoomChannel::maySend(const std::string& sender, const MultiplayerCommand& c
     case PLAYER_ACTION:
         return speaksFor(command.action.player);
     case PLAYER_CHANGE_AVATAR:
+    case FINAL_SCORE:
         return speaksFor(command.player);
     case REQUEST_MISSING_MESSAGES:
         return sender != ownName_;
@@ -84,6 +85,12 @@ bool RoomChannel::isDue(const Received& received) const {
     return isInRoom_.contains(received.sender) && received.command.turn.value_or(turn_) <= turn_;
 }
 
+// A final score holds from the first card to the end of its game, since the devices may end it in different rounds.
+bool RoomChannel::isOver(const MultiplayerCommand& command) const {
+    const Turn turn = command.turn.value_or(turn_);
+    return command.kind == FINAL_SCORE ? turn.game < turn_.game : turn < turn_;
+}
+
 void RoomChannel::deliverDue() {
     if (std::exchange(delivering_, true))
         return;
@@ -93,7 +100,7 @@ void RoomChannel::deliverDue() {
             break;
         const Received received = std::move(*due);
         waiting_.erase(due);
-        if (!isInRoom_.at(received.sender) || received.command.turn.value_or(turn_) != turn_)
+        if (!isInRoom_.at(received.sender) || isOver(received.command))
             continue;
         received.command.kind == REQUEST_MISSING_MESSAGES ? answerRequest(received)
                                                           : dispatchEvent(COMMAND, received.command);
@@ -102,11 +109,6 @@ void RoomChannel::deliverDue() {
 }
 
 void RoomChannel::requestMissingMessages() {
-    asked_.emplace();
-    sendHistory();
-}
-
-void RoomChannel::sendHistory() {
     send({.kind = REQUEST_MISSING_MESSAGES, .history = history_});
 }
 
@@ -120,9 +122,12 @@ void RoomChannel::answerRequest(const Received& request) {
         if (sender == ownName_ && !theirs.extract(message))
             wire_.toUser(request.sender, message);
 
-    // Somebody who was cut off at the same time as this device has missed its request.
-    if (asked_ && asked_->insert(request.sender).second)
-        sendHistory();
+    // Their outage may have swallowed this device's own request, or the answer to it.
+    const auto wasMissed = [&](const ChatLine& line) {
+        return line.sender == request.sender && std::ranges::find(history_, line) == history_.end();
+    };
+    if (std::ranges::any_of(request.command.history, wasMissed))
+        requestMissingMessages();
     dispatchEvent(USER_RECOVERED, request.sender);
 }
 

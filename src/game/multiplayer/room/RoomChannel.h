@@ -47,9 +47,9 @@ private:
 
     bool maySend(const std::string& sender, const MultiplayerCommand& command) const;
     bool isDue(const Received& received) const;
+    bool isOver(const MultiplayerCommand& command) const;
     void deliverDue();
     void answerRequest(const Received& request);
-    void sendHistory();
 
     std::string ownName_;
     std::string host_;
@@ -61,8 +61,6 @@ private:
     std::vector<Received> waiting_;
     bool delivering_ = false;
     std::vector<ChatLine> history_;
-    /// Since this device's last outage: the users who are known to have been there to hear a request.
-    std::optional<std::set<std::string>> asked_;
 };
 
 } // namespace hd

@@ -1,6 +1,7 @@
 #include "game/multiplayer/room/RoomConnections.h"
 
 #include "game/GameViewController.h"
+#include "game/multiplayer/ChatLink.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/multiplayer/room/RoomChannel.h"
@@ -9,15 +10,20 @@
 #include "platform/display/Juggler.h"
 
 namespace hd {
+namespace {
+
+void recoverChat() {
+    Multiplayer::startCollectUnsentChatMessages();
+    multiplayer().recoverChatConnection();
+}
+
+} // namespace
 
 RoomConnections::RoomConnections(RoomChannel& channel) : channel_(channel) {
     Multiplayer& hub = multiplayer();
     Multiplayer::appWarp().addEventListener(AppWarpEvent::PLAYER_LOST_CONNECTION, this,
                                             &RoomConnections::onPlayerLostConnection);
-    hub.addEventListener(MultiplayerEvent::CHAT_DISCONNECT, this, [&hub] {
-        Multiplayer::startCollectUnsentChatMessages();
-        hub.recoverChatConnection();
-    });
+    hub.addEventListener(MultiplayerEvent::CHAT_DISCONNECT, this, &recoverChat);
     hub.addEventListener(MultiplayerEvent::CHAT_CONNECTION_RECOVERED, this, &RoomConnections::onChatRecovered);
     for (const auto& failure :
          {MultiplayerEvent::CHAT_CONNECTION_RECOVERY_FAILED, MultiplayerEvent::APPWARP_CONNECTION_RECOVERY_FAILED})
@@ -25,6 +31,9 @@ RoomConnections::RoomConnections(RoomChannel& channel) : channel_(channel) {
     channel.addEventListener(RoomChannel::USER_RECOVERED, this, [&hub](const std::string& username) {
         hub.dispatchEvent(MultiplayerEvent::CHAT_USER_RECOVERED_CONNECTION, username);
     });
+    // The lobby may have lost it on the way to the table.
+    if (!Multiplayer::chat().room().isJoined())
+        recoverChat();
 }
 
 bool RoomConnections::wasInterrupted(const RoomsAnswer& answer) {

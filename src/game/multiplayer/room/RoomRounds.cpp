@@ -15,18 +15,21 @@ RoomRounds::RoomRounds(GameView& view, RoomChannel& channel, std::set<std::strin
                     [&channel](const PlayerAction& action) {
                         channel.send({.kind = MultiplayerCommand::PLAYER_ACTION, .action = action});
                     }),
-      barrier_(std::move(users), channel, synchronizer_) {
+      barrier_(std::move(users), channel, synchronizer_), finalScores_(view.players(), channel) {
     synchronizer_.addEventListener(MultiplayerEvent::PLAYER_ANSWERED, this, &RoomRounds::onPlayerAnswered);
     synchronizer_.addEventListener(Synchronizer::FIGURE_ABANDONED, this, &RoomRounds::onFigureAbandoned);
     barrier_.addEventListener(RoundBarrier::PASSED, this, &RoomRounds::goOn);
     gameBus().addEventListener(GameEvent::ROUND_OVER, this, [this] { synchronizer_.closeRound(); });
     gameBus().addEventListener(GameEvent::NEW_ROUND, this, &RoomRounds::onNewRound);
-    view.controller().addEventListener(GameViewController::SETTLING_SCORES, this, &RoomRounds::payPot);
+    view.controller().addEventListener(GameViewController::SETTLING_SCORES, this, &RoomRounds::recordScores);
+    finalScores_.addEventListener(FinalScores::AGREED, this, &RoomRounds::endGame);
+    channel.addEventListener(RoomChannel::COMMAND, this, &RoomRounds::catchUpAfterDeparture);
 }
 
 void RoomRounds::retire() {
     Owner::retire();
     barrier_.retire();
+    finalScores_.retire();
     synchronizer_.reset();
 }
 
@@ -93,30 +96,53 @@ void RoomRounds::letTryAgain(const std::string& name) {
 
 void RoomRounds::onUserLeft(const std::string& user) {
     somebodyLeft_ = true;
+    if (finalScores_.isReported())
+        return finalScores_.check();
     barrier_.onUserLeft(user);
-    if (!isAlive())
-        return;
-    GameViewController& controller = view_.controller();
-    controller.isDecidedByKnockout() ? controller.closeRound() : controller.checkRoundOver();
-    endIfDecidedByDeparture();
+    if (!finalScores_.isReported())
+        view_.controller().checkRoundOver();
+    catchUpAfterDeparture();
 }
 
 void RoomRounds::onNewRound() {
+    if (finalScores_.isReported())
+        return;
     barrier_.arrive();
-    endIfDecidedByDeparture();
+    catchUpAfterDeparture();
 }
 
-// The news of a departure reaches the devices at different moments, so the others may have ended the game a round ago.
-void RoomRounds::endIfDecidedByDeparture() {
-    if (isAlive() && somebodyLeft_ && barrier_.hasArrived() && view_.controller().isDecidedByKnockout())
-        goOn();
+// The last claims of somebody who left count on the devices that heard them before the news, and not on the others.
+// So the tables may differ on whether the round is over, or the game; it is, once any of them says so.
+void RoomRounds::catchUpAfterDeparture() {
+    if (!somebodyLeft_ || finalScores_.isReported())
+        return;
+    GameViewController& controller = view_.controller();
+    const bool isGameOver = controller.isDecidedByKnockout() || finalScores_.isAwaited();
+    if (isGameOver || barrier_.isAwaited())
+        controller.closeRound();
+    if (isGameOver && barrier_.hasArrived() && !finalScores_.isReported())
+        finish();
 }
 
 void RoomRounds::goOn() {
+    if (GameViewController::gameIsOver() || view_.controller().isDecidedByKnockout())
+        return finish();
     payPot();
     view_.controller().dealOrEndGame();
     if (isAlive())
         beginRound();
+}
+
+void RoomRounds::finish() {
+    payPot();
+    barrier_.retire();
+    synchronizer_.reset();
+    finalScores_.report();
+}
+
+void RoomRounds::endGame() {
+    GameViewController::setGameIsOver(true);
+    view_.controller().dealOrEndGame();
 }
 
 void RoomRounds::payPot() {
@@ -124,8 +150,15 @@ void RoomRounds::payPot() {
     if (!player || pot_ == 0)
         return;
     player->setScore(player->score() + std::exchange(pot_, 0));
-    view_.controller().statistics().updateCards(player->name, player->score());
-    view_.controller().statistics().updateallScore(player->name, player->allScore());
+    recordScores();
+}
+
+void RoomRounds::recordScores() {
+    GameStatistics& statistics = view_.controller().statistics();
+    for (const PlayerPtr& player : view_.players()) {
+        statistics.updateCards(player->name, player->score());
+        statistics.updateallScore(player->name, player->allScore());
+    }
 }
 
 PlayerPtr RoomRounds::playerNamed(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/multiplayer/room/FinalScores.h"
 #include "game/multiplayer/room/RoundBarrier.h"
 
 namespace hd {
@@ -26,14 +27,18 @@ private:
     void letTryAgain(const std::string& name);
     void onNewRound();
     void goOn();
-    void endIfDecidedByDeparture();
+    void catchUpAfterDeparture();
+    void finish();
+    void endGame();
     void payPot();
+    void recordScores();
     PlayerPtr playerNamed(const std::string& name) const;
 
     GameView& view_;
     RoomChannel& channel_;
     Synchronizer synchronizer_;
     RoundBarrier barrier_;
+    FinalScores finalScores_;
     /// The undecided claims of this device's players.
     std::map<std::string, FigureType> claims_;
     std::set<std::string> haveGrabbed_;

@@ -20,6 +20,8 @@ public:
     /// This device's table is done with the round.
     void arrive();
     bool hasArrived() const { return arrived_; }
+    /// Whether any device is known to be done with the round.
+    bool isAwaited() const { return !ready_.empty(); }
     /// Stops waiting for a user, whose players have left the game.
     void onUserLeft(const std::string& user);
 

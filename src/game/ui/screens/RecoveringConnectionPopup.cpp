@@ -5,6 +5,7 @@
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/ui/MainTheme.h"
 #include "game/ui/renderers/RecoveringUserItemRenderer.h"
+#include "platform/core/Scheduler.h"
 
 namespace hd {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double SIDE = 0.8;       ///< of the shorter side of the stage
 constexpr double LIST_WIDTH = 0.8; ///< of the popup
+constexpr Milliseconds CHAT_RETURN_TIME = 3s;
 
 } // namespace
 
@@ -32,6 +34,12 @@ void RecoveringConnectionPopup::initializeScreen() {
                                             &RecoveringConnectionPopup::addRow);
     Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_LEFT_ROOM, this,
                                             [this](const RoomUser& departure) { stopWaitingFor(departure.user); });
+    // Their word in the chat may have come before the news of their outage.
+    Multiplayer::appWarp().addEventListener(
+        AppWarpEvent::PLAYER_RECOVER_CONNECTION, this, [this](const std::string& username) {
+            if (username != multiplayer().player())
+                scheduler().after(*this, CHAT_RETURN_TIME, [this, username] { stopWaitingFor(username); });
+        });
     Multiplayer& hub = multiplayer();
     hub.addEventListener(MultiplayerEvent::CHAT_USER_RECOVERED_CONNECTION, this,
                          &RecoveringConnectionPopup::stopWaitingFor);
