@@ -1,101 +1,14 @@
 #include "game/utils/Encoder.h"
-#include "support/remote/RemoteGame.h"
+#include "online/RoomFixture.h"
 #include "support/server/WebProbe.h"
 
-#include <gmock/gmock.h>
-
-#include <list>
 #include <thread>
 
 namespace hd {
 namespace {
 
-using Grab = RemoteGame::Grab;
-using Where = RemoteGame::Where;
-
-/// Quick, and yet slow enough for the keep-alives of a busy machine.
-constexpr double SPEED = 2;
-
-Value json(std::string_view text) {
-    return Value::fromJson(text).value();
-}
-
-/// Devices in processes of their own, against the real server.
-class RoomGameTest : public testing::Test {
+class RoomGameTest : public RoomFixture {
 protected:
-    explicit RoomGameTest(ServerOptions options = {}) : server(std::move(options)) {}
-
-    void TearDown() override {
-        for (RemoteGame& device : devices_)
-            EXPECT_TRUE(device.quit()) << device.name();
-    }
-
-    RemoteGame& launch(const std::string& name, std::string_view options = "{}") {
-        return devices_.emplace_back(server, name, json(options));
-    }
-
-    static void createRoom(RemoteGame& host, const std::vector<std::string>& seats, const std::string& password = {}) {
-        for (const std::string& type : seats)
-            host.tap("add_" + type);
-        if (!password.empty())
-            host.enter("roomPassword", password);
-        host.tap("ok_button");
-        awaitTable(host);
-    }
-
-    static void askToJoin(RemoteGame& guest) {
-        guest.tap("joinTab");
-        guest.tap("room_Ann");
-        guest.tap("ok_button");
-    }
-
-    static void join(RemoteGame& guest) {
-        askToJoin(guest);
-        awaitTable(guest);
-    }
-
-    static void awaitTable(RemoteGame& device, Where where = Where::current()) {
-        device.awaitState([](const Value& state) { return state["screen"] == ""; }, where);
-        device.setSpeed(SPEED);
-    }
-
-    static void awaitPlayers(RemoteGame& device, std::size_t count, Where where = Where::current()) {
-        device.awaitState([count](const Value& state) { return state["scores"].size() == count; }, where);
-    }
-
-    static void awaitCard(RemoteGame& device, std::size_t card, Where where = Where::current()) {
-        device.awaitState(
-            [card](const Value& state) { return state["cards"].size() == card && state["isRoundOpen"] == true; },
-            where);
-    }
-
-    static void awaitLobby(RemoteGame& device, const std::string& messageKey, Where where = Where::current()) {
-        device.await(device.text(messageKey), where);
-        EXPECT_EQ(device.state()["screen"], "multiplayer");
-        device.tap(device.text("settings.close"), where);
-    }
-
-    static void askToLeave(RemoteGame& device) {
-        device.tap("settings");
-        device.tap("home");
-    }
-    static void confirm(RemoteGame& device) { device.tap(device.text("game.popup.yes")); }
-    static void leave(RemoteGame& device) {
-        askToLeave(device);
-        confirm(device);
-    }
-
-    /// Waits for the game's end, checks that the devices agree on it, and returns the first one's state.
-    static Value finish(const std::vector<RemoteGame*>& devices, Where where = Where::current()) {
-        for (RemoteGame* device : devices)
-            device->awaitState([](const Value& state) { return state["winner"] != ""; }, where);
-        const Value first = devices.front()->state();
-        for (RemoteGame* device : devices)
-            for (const char* key : {"cards", "scores", "winner"})
-                EXPECT_EQ(device->state()[key].toJson(), first[key].toJson()) << device->name();
-        return first;
-    }
-
     void awaitStoredRating(RemoteGame& device, int rating, Where where = Where::current()) {
         const Value request = Value::map({{"board", "Hauntdash"}, {"userName", Encoder::encode(device.name())}});
         EXPECT_EQ(device.state()["rating"].asInt(), rating);
@@ -105,11 +18,6 @@ protected:
             },
             where);
     }
-
-    TestServer server;
-
-private:
-    std::list<RemoteGame> devices_;
 };
 
 TEST_F(RoomGameTest, APasswordRoomPlaysAGameAndARematchAlikeOnEveryDevice) {
@@ -287,9 +195,60 @@ TEST_F(RoomGameTest, ADepartureDecidesAKnockoutAndTheRoomReopensForTheNextGame) 
     EXPECT_NE(second["cards"].at(0), first["cards"].at(0));
 }
 
-class OutageTest : public RoomGameTest {
+TEST_F(RoomGameTest, TheHostLeavingAtTheResultsLeavesThemStandingAndEndsTheRematch) {
+    RemoteGame& ann = launch("Ann", R"({"cardNumber": 2})");
+    RemoteGame& bo = launch("Bo");
+    RemoteGame& cy = launch("Cy");
+    createRoom(ann, {"human", "human_online", "human_online"});
+    join(bo);
+    join(cy);
+    ann.plan({{{"Player"}}, {{"Player"}}});
+    for (RemoteGame* device : {&ann, &bo, &cy})
+        device->tap("buttonGo");
+    finish({&ann, &bo, &cy});
+
+    cy.tap("restart");
+    cy.tap("buttonGo");
+    ann.tap("home");
+    awaitLobby(cy, "multiplayer.host_left_msg");
+    awaitPlayers(bo, 1);
+    EXPECT_TRUE(bo.shows("Player"));
+    bo.tap("restart");
+    awaitLobby(bo, "multiplayer.host_left_msg");
+}
+
+TEST_F(RoomGameTest, AClaimThatOnlyOneDeviceHeardBeforeItsPlayerLeftSplitsNoScores) {
+    RemoteGame& ann = launch("Ann", R"({"cardNumber": 2})");
+    RemoteGame& bo = launch("Bo");
+    RemoteGame& cy = launch("Cy");
+    createRoom(ann, {"human_online", "human_online"});
+    join(bo);
+    join(cy);
+    for (RemoteGame* device : {&ann, &bo, &cy})
+        device->tap("buttonGo");
+    for (RemoteGame* device : {&ann, &bo, &cy})
+        awaitCard(*device, 1);
+
+    // Bo's claim is the later one, and is out before his chat fails. Cy's is on its way for longer.
+    Relay& bosChat = *bo.relays()[1];
+    Relay& cysChat = *cy.relays()[1];
+    cysChat.set(Relay::State::Stalled);
+    cy.plan({{{"Cy"}}});
+    std::this_thread::sleep_for(1s);
+    bo.plan({{{"Bo", 0, 1s}}, {{"Bo", 0, 1s, true}}});
+    std::this_thread::sleep_for(2s);
+    bosChat.set(Relay::State::Stalled);
+    cysChat.set(Relay::State::Up);
+    std::this_thread::sleep_for(1s);
+    leave(cy);
+    awaitPlayers(bo, 2);
+    bosChat.set(Relay::State::Up);
+    finish({&ann, &bo});
+}
+
+class OutageTest : public RoomFixture {
 protected:
-    explicit OutageTest(ServerOptions options = {}) : RoomGameTest(std::move(options)) {}
+    explicit OutageTest(ServerOptions options = {}) : RoomFixture(std::move(options)) {}
 
     void SetUp() override {
         createRoom(ann, {"human_online"});

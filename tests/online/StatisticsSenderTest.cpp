@@ -18,6 +18,8 @@ protected:
         device.quit();
         device.options().date = std::chrono::floor<Milliseconds>(std::chrono::system_clock::now());
         device.restart();
+        server.configure("calendar.json",
+                         R"([{"PID": "all", "Cat": "Open", "StartDate": "2020-01-01", "EndDate": "2999-01-01"}])");
         storeProfile("Ann", Value::map({{"onlineId", ann.onlineId}}));
     }
 

@@ -11,7 +11,7 @@ using Lines = std::vector<ChatProbe::Line>;
 
 class ChatTest : public ServerTest {
 protected:
-    ChatTest() : ServerTest({.idleTime = 120s}) {}
+    ChatTest() : ServerTest({.chat = true}) {}
 
     ChatProbe chatOf(const Identity& player) {
         ChatProbe chat(server);

@@ -33,9 +33,7 @@ Value recovery(const std::string& session, int seq) {
 /// Ann has created a room of three places and sits in it.
 class RoomsTest : public ServerTest {
 protected:
-    explicit RoomsTest(const ServerOptions& options = {.chat = false, .idleTime = 120s}) : ServerTest(options) {
-        host.enter(room);
-    }
+    explicit RoomsTest(const ServerOptions& options = {.chat = false}) : ServerTest(options) { host.enter(room); }
 
     std::string update(RoomsProbe& user, std::string_view change) {
         return result(user.request("updateRoomProperties", about(room, change)));
@@ -278,7 +276,7 @@ TEST_F(RoomsTest, AUserWhoNeverReadsIsDropped) {
 
 class ImpatientRoomsTest : public RoomsTest {
 protected:
-    ImpatientRoomsTest() : RoomsTest({.chat = false, .recoveryTime = 1s, .idleTime = 3s}) {}
+    ImpatientRoomsTest() : RoomsTest({.chat = false, .recoveryTime = 1s, .idleTime = 6s}) {}
 };
 
 TEST_F(ImpatientRoomsTest, ASilentUserIsPausedAndThenLeaves) {

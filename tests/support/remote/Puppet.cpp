@@ -45,7 +45,7 @@ Puppet::Puppet(const std::string& name, const Value& settings)
 
     gameBus().addEventListener(GameEvent::NEW_CARD, this, [this] {
         cardSeenAt_.reset();
-        grabsMade_ = 0;
+        planRound();
     });
     gameBus().addEventListener(GameEvent::GAME_RESET, this, [this] { winner_.clear(); });
     GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, this,
@@ -95,6 +95,7 @@ Value Puppet::obey(const Value& order) {
         enterLobby();
     } else if (verb == "plan") {
         plan_ = argument;
+        planRound();
     } else if (verb == "speed") {
         speed_ = argument.asNumber().value();
     } else if (verb == "screenshot") {
@@ -109,6 +110,7 @@ Value Puppet::state() {
     Value state = Value::map({{"screen", MainUI::activeScreenId()},
                               {"winner", winner_},
                               {"rating", multiplayer().raiting().value_or(Rating()).value},
+                              {"isPlaying", multiplayer().isGameStarted()},
                               {"isRoundOpen", GameViewController::instance().isRoundOpen()},
                               {"texts", fmt::format("{}", fmt::join(device.shownTexts(), " | "))}});
     for (const PlayerPtr& each : GameView::instance().players()) {
@@ -141,15 +143,25 @@ std::optional<Point> Puppet::reach(const std::string& nameOrText) {
     return std::nullopt;
 }
 
+void Puppet::planRound() {
+    const Value grabs = plan_.at(GameRun::instance().givenCards().size() - 1);
+    grabsDue_.assign(grabs.items().begin(), grabs.items().end());
+}
+
 void Puppet::followPlan() {
     if (!GameViewController::instance().isRoundOpen() || !CardPlace::cardVisible() ||
         globalVars().cardPlace->scaleX() != 1)
         return;
     cardSeenAt_ = cardSeenAt_.value_or(scheduler().now());
-    const Value next = plan_.at(GameRun::instance().givenCards().size() - 1).at(grabsMade_);
-    if (next.isNull() || scheduler().now() < *cardSeenAt_ + Milliseconds(next["after"].asInt().value()))
+    if (grabsDue_.empty() ||
+        scheduler().now() < *cardSeenAt_ + Milliseconds(grabsDue_.front()["after"].asInt().value()))
         return;
-    ++grabsMade_;
+    const Value next = grabsDue_.front();
+    grabsDue_.pop_front();
+    if (next["repeats"] == true) {
+        grabsDue_.push_back(next);
+        cardSeenAt_.reset();
+    }
     const int figure = (rightFigure().order + next["miss"].asInt().value()) % FigureType::COUNT;
     grab(FigureType::TYPES[figure], seatOf(next["player"]));
 }

@@ -2,6 +2,8 @@
 
 #include "support/game/GameFixture.h"
 
+#include <deque>
+
 namespace hd {
 
 /// The whole game, played by touches on the orders of a RemoteGame. Its clock is virtual and follows the real one as
@@ -19,14 +21,15 @@ private:
     Value state();
     /// The middle of something that has come to rest and would get a touch there.
     std::optional<Point> reach(const std::string& nameOrText);
+    void planRound();
     void followPlan();
 
     double speed_ = 1;
     /// For each round the grabs to make, as RemoteGame::plan sends them.
     Value plan_;
-    /// Since the card in hand could first be grabbed.
+    /// Since the card in hand could first be grabbed, or since the last grab that repeats.
     std::optional<Milliseconds> cardSeenAt_;
-    std::size_t grabsMade_ = 0;
+    std::deque<Value> grabsDue_;
     std::string winner_;
 };
 

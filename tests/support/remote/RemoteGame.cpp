@@ -26,7 +26,7 @@ RemoteGame::RemoteGame(const TestServer& server, std::string name, const Value& 
       process_({PUPPET_PROGRAM, name_, options.toJson()}, environmentFor(server, webRelay_, chatRelay_)) {}
 
 void RemoteGame::tap(const std::string& nameOrText, Where where) {
-    retry([&] { return ask("tap", nameOrText) == true; }, where);
+    retry([&] { return tryTap(nameOrText); }, where);
 }
 
 void RemoteGame::swipe(const std::string& nameOrText, Where where) {
@@ -42,8 +42,9 @@ void RemoteGame::plan(const std::vector<std::vector<Grab>>& rounds) {
     Value plan = Value::list();
     for (const std::vector<Grab>& round : rounds) {
         Value grabs = Value::list();
-        for (const auto& [player, miss, after] : round)
-            grabs.push(Value::map({{"player", player}, {"miss", miss}, {"after", after.count()}}));
+        for (const auto& [player, miss, after, repeats] : round)
+            grabs.push(
+                Value::map({{"player", player}, {"miss", miss}, {"after", after.count()}, {"repeats", repeats}}));
         plan.push(grabs);
     }
     ask("plan", plan);

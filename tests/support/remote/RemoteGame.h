@@ -22,6 +22,8 @@ public:
         int miss = 0;
         /// On the device's clock, from when the card lies open.
         Milliseconds after{};
+        /// After the round's last grab, those that repeat are made again, and so on until the round is over.
+        bool repeats = false;
     };
 
     RemoteGame(const TestServer& server, std::string name, const Value& options);
@@ -29,6 +31,8 @@ public:
     const std::string& name() const { return name_; }
 
     void tap(const std::string& nameOrText, Where where = Where::current());
+    /// Does not wait: false if it cannot be tapped now.
+    bool tryTap(const std::string& nameOrText) { return ask("tap", nameOrText) == true; }
     void swipe(const std::string& nameOrText, Where where = Where::current());
     /// Replaces the text of an input, and presses Enter.
     void enter(const std::string& input, const std::string& text, Where where = Where::current());
@@ -37,7 +41,8 @@ public:
     /// The grabs that the device is to make by itself, for each round of a game.
     void plan(const std::vector<std::vector<Grab>>& rounds);
 
-    /// "screen", "winner", "rating", "isRoundOpen", "cards", and by player "scores", "faces" and "held".
+    /// "screen", "winner", "rating", "isPlaying", "isRoundOpen", "cards", "texts", and by player "scores", "faces" and
+    /// "held".
     Value state() { return ask("state"); }
     bool shows(const std::string& nameOrText) { return ask("shows", nameOrText).asBool().value(); }
     std::string text(const std::string& key) { return ask("localize", key).asString().value(); }
@@ -49,6 +54,8 @@ public:
     /// How many times as fast as the real clock the device's runs at most.
     void setSpeed(double speed) { ask("speed", speed); }
     void setNetwork(Relay::State state);
+    /// To the rooms service, and to the chat.
+    std::array<Relay*, 2> relays() { return {&webRelay_, &chatRelay_}; }
     /// Closes the game, and tells whether it ended well.
     bool quit();
 

@@ -19,11 +19,19 @@ sockaddr_in loopback(int port) {
     return {AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
 }
 
-int makeSocket() {
-    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int withoutNagle(int descriptor) {
     const int on = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return descriptor;
+}
+
+int makeSocket() {
+    return withoutNagle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+void closeSocket(int& descriptor) {
+    if (descriptor >= 0)
+        close(std::exchange(descriptor, -1));
 }
 
 } // namespace
@@ -59,41 +67,51 @@ void Relay::run(const std::stop_token& stop) {
         state_ = state;
 
         std::vector<pollfd> sources{{listener_, POLLIN, 0}};
-        for (const int descriptor : sockets_)
-            sources.push_back({descriptor, POLLIN, 0});
+        for (const End& end : ends_)
+            sources.push_back({end.socket, POLLIN, 0});
         poll(sources.data(), state == State::Stalled ? 0 : sources.size(), TICK_MS);
-        for (std::size_t i = 1; i < sources.size(); ++i)
-            if (sources[i].revents != 0)
-                forward(i - 1);
+        if (state == State::Stalled)
+            continue;
+        for (std::size_t i = 0; i < ends_.size(); ++i) {
+            if (sources[i + 1].revents != 0)
+                read(ends_[i]);
+            deliver(ends_[i], ends_[i ^ 1]);
+        }
         if (sources.front().revents != 0)
             accept();
     }
 }
 
 void Relay::accept() {
-    sockets_.push_back(accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
-    sockets_.push_back(makeSocket());
+    ends_.push_back({withoutNagle(accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC))});
+    ends_.push_back({makeSocket()});
     const sockaddr_in target = loopback(targetPort_);
     // A failure shows when the socket is next read.
     [[maybe_unused]] const int result =
-        connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        connect(ends_.back().socket, reinterpret_cast<const sockaddr*>(&target), sizeof target);
 }
 
-void Relay::forward(std::size_t from) {
-    const std::size_t to = from ^ 1;
-    if (sockets_[from] < 0)
-        return;
+void Relay::read(End& from) {
     std::array<char, 16384> bytes;
-    const ssize_t count = recv(sockets_[from], bytes.data(), bytes.size(), 0);
-    if (count <= 0 || send(sockets_[to], bytes.data(), static_cast<std::size_t>(count), MSG_NOSIGNAL) != count)
-        for (const std::size_t end : {from, to})
-            close(std::exchange(sockets_[end], -1));
+    const ssize_t count = std::max<ssize_t>(0, recv(from.socket, bytes.data(), bytes.size(), 0));
+    from.underWay.push_back({std::chrono::steady_clock::now() + delay_.load(), {bytes.begin(), bytes.begin() + count}});
+    if (count == 0)
+        closeSocket(from.socket);
+}
+
+void Relay::deliver(End& from, End& to) {
+    for (auto& packets = from.underWay; !packets.empty() && packets.front().due <= std::chrono::steady_clock::now();
+         packets.pop_front()) {
+        if (const std::string& bytes = packets.front().bytes; bytes.empty())
+            closeSocket(to.socket);
+        else
+            send(to.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
 }
 
 void Relay::closeAll() {
-    for (const int descriptor : std::exchange(sockets_, {}))
-        if (descriptor >= 0)
-            close(descriptor);
+    for (End& end : std::exchange(ends_, {}))
+        closeSocket(end.socket);
 }
 
 } // namespace hd

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <deque>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,18 +26,34 @@ public:
     int port() const { return port_; }
     /// Returns once the new state is in force.
     void set(State state);
+    /// How long the bytes that are sent from now on take, in either direction. They stay in order.
+    void setDelay(std::chrono::milliseconds delay) { delay_ = delay; }
 
 private:
+    struct Packet {
+        std::chrono::steady_clock::time_point due;
+        /// Empty for the end of the connection.
+        std::string bytes;
+    };
+    struct End {
+        /// -1 once closed.
+        int socket;
+        /// What has come from this end, and is on its way to the other.
+        std::deque<Packet> underWay{};
+    };
+
     void run(const std::stop_token& stop);
     void accept();
-    void forward(std::size_t from);
+    void read(End& from);
+    void deliver(End& from, End& to);
     void closeAll();
 
     int targetPort_;
     int listener_;
     int port_ = 0;
-    /// In pairs: the two ends of a connection are neighbours. A closed one is -1.
-    std::vector<int> sockets_;
+    /// In pairs: the two ends of a connection are neighbours.
+    std::vector<End> ends_;
+    std::atomic<std::chrono::milliseconds> delay_{};
     std::atomic<State> wanted_ = State::Up;
     std::atomic<State> state_ = State::Up;
     std::jthread thread_;

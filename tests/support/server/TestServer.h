@@ -19,9 +19,10 @@ struct ServerOptions {
     bool chat = true;
     std::chrono::seconds roundTime{120};
     std::chrono::seconds pauseTime{30};
-    /// How long a dropped user keeps their seat, and after what silence they count as dropped.
+    /// How long a dropped user keeps their seat.
     std::chrono::seconds recoveryTime{30};
-    std::chrono::seconds idleTime{10};
+    /// After what silence a user counts as dropped. Far above the usual 10 s, since a starved test pings late.
+    std::chrono::seconds idleTime{120};
     /// Further arguments for the server's command line.
     std::vector<std::string> arguments;
 };
