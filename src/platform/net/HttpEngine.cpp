@@ -38,6 +38,9 @@ struct HttpEngine::Transfer {
         set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        // The bundle of roots would be parsed whole for every connection; the folder is read only as far as needed.
+        if (char* roots = nullptr; curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &roots) == CURLE_OK && roots)
+            set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
         if (!caFile.empty()) {
             set(CURLOPT_SSL_CTX_FUNCTION, &trustAlso);
             set(CURLOPT_SSL_CTX_DATA, caFile.c_str());

@@ -5,6 +5,7 @@
 #include "server/host/ChildProcess.h"
 
 #include <csignal>
+#include <cstdlib>
 
 namespace hd {
 
@@ -16,6 +17,8 @@ constexpr auto PATIENCE = 60s;
 
 TestServer::TestServer(ServerOptions options)
     : options_(std::move(options)), folder_(std::filesystem::temp_directory_path() / ("hauntdash-" + makeUuid())) {
+    // Parsing the system's roots for every connection takes seconds of its time limit under the sanitizers.
+    setenv("SSL_CERT_FILE", "/dev/null", 1);
     try {
         start();
     } catch (const std::exception&) {
