@@ -137,7 +137,8 @@ TEST_F(AdsTest, NothingStartsUntilTheServerHasBeenReached) {
         device.advance(10s);
         return Ads::RVpresent();
     };
-    await("the next round", skipToNextRound, 10min);
+    // The limit is on the skipping clock, and must leave a slow answer its real time.
+    await("the next round", skipToNextRound, 6h);
     EXPECT_EQ(phone->adMob->calls.front(), "init publisher");
 }
 
