@@ -9,6 +9,8 @@
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Window.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 namespace hd {
@@ -21,6 +23,9 @@ constexpr Seconds FRAME{1.0 / Runtime::FRAME_RATE};
 /// How many frames may run without being drawn, to keep 60 a second on a slow machine.
 constexpr std::int64_t MOST_FRAMES_AT_ONCE = 4;
 constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
+/// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
+/// pictures, and then keeps their memory after they are freed.
+constexpr int LARGE_ALLOCATION = 1 << 20;
 
 Milliseconds timeOfStep(std::int64_t step) {
     return std::chrono::round<Milliseconds>(FRAME * step);
@@ -40,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
       audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
       fonts_(std::make_unique<Fonts>(options_.contentDirectory / "fonts")),
       stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
     if (options_.mode == Mode::Desktop)
         options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);
 }
