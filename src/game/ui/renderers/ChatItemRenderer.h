@@ -9,7 +9,7 @@ namespace hd {
 class ChatItemRenderer final : public Label {
 public:
     explicit ChatItemRenderer(std::string message)
-        : Label(std::move(message), MainTheme::LABEL_TINY_LIGHT_LEFTALINED) {}
+        : Label(std::move(message), MainTheme::LABEL_SMALL_LIGHT_LEFTALIGNED) {}
 };
 
 } // namespace hd
