@@ -213,6 +213,15 @@ TEST_F(VsWorldTest, ARankingThatBrokeOffGoesOnAtTheNextShowing) {
     EXPECT_TRUE(device.find("Ghost34") && !device.find("Ghost1"));
 }
 
+TEST_F(VsWorldTest, ARankingThatFailsEndsItsSpinners) {
+    openSignedIn();
+    playGame(2);
+    ASSERT_TRUE(device.find("spinner"));
+    setNetwork(Relay::State::Cut);
+    await("the spinners to go", [this] { return !device.find("spinner"); });
+    EXPECT_EQ(text("statistics.ranking"), " - ");
+}
+
 TEST_F(VsWorldTest, AChallengeLeadsHereAndTheResultCanBePassedOn) {
     const Phone phone(*this, Phone::IOS);
     ScriptedSocial& social = *phone.social;

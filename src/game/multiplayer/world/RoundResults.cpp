@@ -79,7 +79,7 @@ void RoundResults::onRatings(const BoardAnswer& answer) {
 
 void RoundResults::onOwnRank(const BoardAnswer& answer) {
     if (!answer.ok())
-        return;
+        return dispatchEvent(BROKEN_OFF);
     data_.rank = answer.response->scoreList.front().rank;
     keepBestRank(*data_.rank);
     resume();
@@ -87,7 +87,7 @@ void RoundResults::onOwnRank(const BoardAnswer& answer) {
 
 void RoundResults::onRoundBoard(const BoardAnswer& answer) {
     if (!answer.ok())
-        return;
+        return dispatchEvent(BROKEN_OFF);
     const auto& ratings = *data_.playersGlobalRating;
     std::vector<RoundRanking::Entry> entries;
     for (const BackendScore& entry : answer.response->scoreList) {

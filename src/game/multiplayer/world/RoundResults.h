@@ -14,6 +14,8 @@ class RoundResults final : public EventDispatcher {
 public:
     /// The rank, the list and the bonus are in the record.
     static constexpr Event<> RANKED{"ranked"};
+    /// A request for them has failed; `resume` tries again.
+    static constexpr Event<> BROKEN_OFF{"brokenOff"};
     /// The game counts for the running event; carries the player's best score in it.
     static constexpr Event<double> CUP_SCORE{"cupScore"};
 

@@ -20,10 +20,9 @@ StyleNames descriptionStyle() {
     return isTablet ? MainTheme::LABEL_SMALL_LIGHT_LEFTALIGNED : MainTheme::LABEL_LARGE_LIGHT_LEFTALIGNED;
 }
 
-std::vector<StatisticTable::Row> statisticRows(const VsWorldData& data) {
+std::vector<StatisticTable::Row> statisticRows(const VsWorldData& data, bool isPending) {
     const std::string none{StatisticTable::NO_VALUE};
     const auto figure = [&](const std::string& text) { return data.hasGrabs() ? text : none; };
-    const bool isPending = data.hasGrabs() && !data.rankListData;
     const std::string rank =
         data.rankListData ? localize("settings.vs_world.rank", data.rank.value(), data.boardSize) : none;
     return {{"statistics.ranking", rank, isPending},
@@ -68,10 +67,11 @@ void VsWorldPages::setPageSize(Size page) {
     ranking_.setSize(inside.width, inside.height);
 }
 
-void VsWorldPages::showResults(const VsWorldData& data) {
-    statistics_.setRows(statisticRows(data));
+void VsWorldPages::showResults(const VsWorldData& data, bool isRankingExpected) {
+    const bool isPending = isRankingExpected && data.hasGrabs() && !data.rankListData;
+    statistics_.setRows(statisticRows(data, isPending));
     ranking_.setRanks(data.rankListData.value_or(std::vector<RankData>()));
-    ranking_.setLoading(data.hasGrabs() && !data.rankListData);
+    ranking_.setLoading(isPending);
 }
 
 void VsWorldPages::selectPlayer(const std::string& name) {

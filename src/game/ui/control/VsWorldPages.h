@@ -18,8 +18,8 @@ public:
     VsWorldPages();
 
     void setPageSize(Size page);
-    /// Fills the statistics and the ranking. What has yet to arrive is shown as a spinner.
-    void showResults(const VsWorldData& data);
+    /// Fills the statistics and the ranking. What has yet to arrive is shown as a spinner while it is expected.
+    void showResults(const VsWorldData& data, bool isRankingExpected = true);
     /// Scrolls the ranking to a player's row and selects it.
     void selectPlayer(const std::string& name);
 

@@ -79,6 +79,7 @@ void VsWorldScreen::subscribe() {
     });
     cycle_.addEventListener(RoundCycle::ROUND_RUNNING, this, &VsWorldScreen::enterRound);
     results_.addEventListener(RoundResults::RANKED, this, &VsWorldScreen::onRanked);
+    results_.addEventListener(RoundResults::BROKEN_OFF, this, [this] { pages_.showResults(data_, false); });
     results_.addEventListener(RoundResults::CUP_SCORE, this,
                               [](double points) { MainUI::showPopup<WorldCupPointsPopup>(points); });
     // The table's question whether to quit may be answered after the game has ended.
