@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace hd {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 512; // 11.6 ms
+
+// The mixer's decoders set up shared conversion state on their first use, and two at once can leave a mono file
+// undecodable ("Unrecognized audio format"). So files are opened one at a time.
+std::mutex opening;
 
 void reportFailure(const std::filesystem::path& file) {
     logWarning("Cannot play {}: {}", file.string(), Mix_GetError());
@@ -65,7 +70,10 @@ void Mixer::stopEffect(int channel) {
 }
 
 void Mixer::playMusic(const std::filesystem::path& file, double volume) {
-    music_.reset(Mix_LoadMUS(file.c_str()));
+    {
+        const std::lock_guard lock(opening);
+        music_.reset(Mix_LoadMUS(file.c_str()));
+    }
     Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     if (!music_ || Mix_PlayMusic(music_.get(), 1) != 0) {
         reportFailure(file);
@@ -82,6 +90,7 @@ bool Mixer::musicHasEnded() const {
 }
 
 Mixer::Effect Mixer::decode(const std::filesystem::path& file) {
+    const std::lock_guard lock(opening);
     Effect effect(Mix_LoadWAV(file.c_str()));
     if (!effect)
         reportFailure(file);
