@@ -102,10 +102,15 @@ void GameOverScreen::addShareButtons() {
     if (FacebookButton::isSupported())
         row.add<FacebookInviteButton>(false).setSize(side, side);
 
-    const GameOverPlayerData* own = result_.find(ProfileUtil::getActiveProfileName());
-    const int rank = own ? static_cast<int>(own - result_.players.data()) + 1 : 0;
-    row.add<TwitterShareButton>(side).status = TwitterShareButton::shareText(
-        gameSettings().gameMode(), own ? own->data.allScore() : 0, rank, static_cast<int>(result_.players.size()));
+    // Where two at the table bear the profile's name, the last is taken for its own. Without any, the rank is 0.
+    const auto& players = result_.players;
+    const auto own =
+        std::ranges::find(players.rbegin(), players.rend(), ProfileUtil::getActiveProfileName(),
+                          [](const GameOverPlayerData& player) -> const std::string& { return player.data.name; });
+    const int rank = static_cast<int>(own.base() - players.begin());
+    row.add<TwitterShareButton>(side).status =
+        TwitterShareButton::shareText(gameSettings().gameMode(), own != players.rend() ? own->data.allScore() : 0, rank,
+                                      static_cast<int>(players.size()));
 }
 
 // An upright stage has no room for the title between the buttons at its top.
