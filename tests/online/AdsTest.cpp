@@ -59,6 +59,12 @@ TEST_F(AdsTest, InterstitialsFollowThePlatformsSwitchAndTheWindows) {
     Ads::showVideo();
     EXPECT_EQ(phone->adMob->calls, Calls{"show amazon-video"});
 
+    // An Amazon device is an Android one too, and with only that switch on it takes Android's units.
+    launchOn(Phone::AMAZON, R"({"Android": 1})");
+    const auto [pairs, vungleOnAmazon] = countInterstitials(pair);
+    EXPECT_NEAR(pairs, 900, 40);
+    EXPECT_EQ(vungleOnAmazon, 0);
+
     for (const char* shut : {R"({"iOS": 1, "Amazon": 1})", R"({"Android": 1, "EndDate": 1000})"}) {
         launchOn(Phone::ANDROID, shut);
         EXPECT_EQ(countInterstitials(pair), std::pair(0, 0)) << shut;

@@ -19,9 +19,13 @@ constexpr int TRIES_IN_CYCLE = 3;
 constexpr Milliseconds SHORT_PAUSE = 10s;
 constexpr Milliseconds LONG_PAUSE = 180s;
 
+void load(const std::string& units, Showing showing) {
+    const auto each = split(units, ',');
+    extensions().adMob->loadInterstitial(std::vector<std::string>(each.begin(), each.end()), showing);
+}
+
 void load(const std::string& amazonUnit, const std::string& otherUnits, Showing showing) {
-    const auto units = split(AppsUtil::isAmazon() ? amazonUnit : otherUnits, ',');
-    extensions().adMob->loadInterstitial(std::vector<std::string>(units.begin(), units.end()), showing);
+    load(AppsUtil::isAmazon() ? amazonUnit : otherUnits, showing);
 }
 
 void loadInterstitial(Showing showing) {
@@ -107,12 +111,17 @@ void Ads::showInterstitial(Callback onClosed) {
         self.interstitialCallback_ = std::move(onClosed);
     if (!rng().chance(PROBABILITY_IT))
         return run(self.interstitialCallback_);
-    if (!self.isSwitchedOn())
-        return;
-    if (self.vungleUsable_ && rng().chance(PROBABILITY_RV) && extensions().vungle->isAdAvailable())
-        extensions().vungle->displayAd(VungleExtension::Form::Interstitial);
-    else if (self.adMobUsable_)
-        loadInterstitial(Showing::WhenLoaded);
+    // An Amazon device calls itself Android as well, and follows Android's switch while its own is off.
+    const BuildSettings& build = buildSettings();
+    if (AppsUtil::isAmazon() && self.switch_.showAmazon) {
+        if (self.adMobUsable_)
+            load(build.adMobAmazonInterstitialUnit, Showing::WhenLoaded);
+    } else if ((AppsUtil::isAndroid() && self.switch_.showAndroid) || (AppsUtil::isIOS() && self.switch_.showiOS)) {
+        if (self.vungleUsable_ && rng().chance(PROBABILITY_RV) && extensions().vungle->isAdAvailable())
+            extensions().vungle->displayAd(VungleExtension::Form::Interstitial);
+        else if (self.adMobUsable_)
+            load(build.adMobInterstitialUnits, Showing::WhenLoaded);
+    }
 }
 
 void Ads::showVideo(Callback reward) {
@@ -129,11 +138,6 @@ void Ads::showVideo(Callback reward) {
         extensions().adMob->showReadyInterstitial();
     else if (self.adMobUsable_)
         load(buildSettings().adMobAmazonVideoUnit, buildSettings().adMobVideoUnits, Showing::WhenLoaded);
-}
-
-bool Ads::isSwitchedOn() const {
-    return (AppsUtil::isAmazon() && switch_.showAmazon) || (AppsUtil::isAndroid() && switch_.showAndroid) ||
-           (AppsUtil::isIOS() && switch_.showiOS);
 }
 
 void Ads::onAdClosed() {

@@ -38,7 +38,6 @@ private:
     void initVungle();
     void initAdMob();
 
-    bool isSwitchedOn() const;
     void onAdClosed();
     void onAdMobFailed();
 
