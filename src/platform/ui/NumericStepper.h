@@ -24,7 +24,6 @@ public:
     /// Both keep the value within the range.
     void setValue(int value);
     void setRange(Range range);
-    const Range& range() const { return range_; }
 
     /// The text that the number field is sized for; at first the maximum.
     void setTypicalText(std::string text);
