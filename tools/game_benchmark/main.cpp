@@ -74,6 +74,15 @@ void row(std::string_view what, double value, std::string_view unit, double limi
     std::fflush(stdout);
 }
 
+void measureRanking(const TestServer& server, const std::filesystem::path& data) {
+    fillRatingBoard(server);
+    for (const auto& [name, value] : server.settings())
+        setenv(name.c_str(), value.c_str(), 1);
+    const Figures ranking = measure("ranking", data);
+    row(fmt::format("The longest frame in opening a ranking of {} rows", ranking.at("ranking.rows")),
+        ranking.at("ranking.frame"), "ms", 50);
+}
+
 void measureAll() {
     const TestServer server({.chat = false});
     const std::filesystem::path data = server.folder() / "game";
@@ -97,12 +106,13 @@ void measureAll() {
     const Figures games = measure("games", data);
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
 
-    fillRatingBoard(server);
-    for (const auto& [name, value] : server.settings())
-        setenv(name.c_str(), value.c_str(), 1);
-    const Figures ranking = measure("ranking", data);
-    row(fmt::format("The longest frame in opening a ranking of {} rows", ranking.at("ranking.rows")),
-        ranking.at("ranking.frame"), "ms", 50);
+    measureRanking(server, data);
+}
+
+/// The ranking's row alone, as the full run measures it.
+void measureRankingAlone() {
+    const TestServer server({.chat = false});
+    measureRanking(server, server.folder() / "game");
 }
 
 } // namespace
@@ -113,6 +123,8 @@ int main(int argc, char** argv) {
     try {
         if (argc == 4)
             hd::makeRun(argv[1], hd::SteadyClock::time_point(hd::SteadyClock::duration(std::stoll(argv[2]))), argv[3]);
+        else if (argc == 2 && std::string_view(argv[1]) == "ranking")
+            hd::measureRankingAlone();
         else
             hd::measureAll();
         return EXIT_SUCCESS;
