@@ -59,14 +59,15 @@ void BackendClient::send(const Owner& owner, const BackendRequest& request, Done
         post.headers.push_back("Authorization: Basic " + toBase64(request.userName + ":" + request.password));
     post.outlivesOwner = request.writes;
 
-    http().send(owner, std::move(post),
-                [&owner, operation = request.operation, done = std::move(done)](const auto& response) {
-                    logDebug("Backend {}: {} {}", operation, response.status, response.error);
-                    if (response.body.size() < LARGE_REPLY)
-                        return done(read(response));
-                    scheduler().inBackground(
-                        owner, [response] { return read(response); }, done);
-                });
+    http().send(
+        owner, std::move(post), [&owner, operation = request.operation, done = std::move(done)](HttpResponse response) {
+            logDebug("Backend {}: {} {}", operation, response.status, response.error);
+            if (response.body.size() < LARGE_REPLY)
+                return done(read(response));
+            // The worker lets go of the body too: the pool drops a finished job on the game thread.
+            auto parse = [response = std::move(response)]() mutable { return read(std::exchange(response, {})); };
+            scheduler().inBackground(owner, std::move(parse), done);
+        });
 }
 
 } // namespace hd

@@ -19,10 +19,11 @@ struct BackendRequest {
     std::string password;
 };
 
-/// Speaks the backend's protocol: one JSON object out, one back, or a failure sorted by kind.
+/// Speaks the backend's protocol: one JSON object out, one back, or a failure sorted by kind. The answer is handed
+/// over, so that a long one can be read further on a worker.
 class BackendClient {
 public:
-    using Done = std::function<void(const BackendAnswer<Value>&)>;
+    using Done = std::function<void(BackendAnswer<Value>)>;
 
     explicit BackendClient(ServerAccess server) : server_(std::move(server)) {}
 

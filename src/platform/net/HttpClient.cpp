@@ -22,9 +22,9 @@ void HttpClient::send(const Owner& owner, HttpRequest request, Done done) {
     if (!engine_) {
         engine_ = std::make_unique<HttpEngine>(
             caFile_, [this, alive = lifetime(), mailbox = scheduler().mailbox()](int ended, HttpResponse response) {
-                mailbox([this, alive, ended, response = std::move(response)] {
+                mailbox([this, alive, ended, response = std::move(response)]() mutable {
                     if (alive.isAlive())
-                        answer(ended, response);
+                        answer(ended, std::move(response));
                 });
             });
         scheduler().addEventListener(ENTER_FRAME, this, &HttpClient::dropOrphans);
@@ -32,14 +32,14 @@ void HttpClient::send(const Owner& owner, HttpRequest request, Done done) {
     engine_->start(id, std::move(request));
 }
 
-void HttpClient::answer(int id, const HttpResponse& response) {
+void HttpClient::answer(int id, HttpResponse response) {
     const auto found = std::ranges::find(pending_, id, &Pending::id);
     if (found == pending_.end())
         return;
     const Pending request = std::move(*found);
     pending_.erase(found);
     if (request.owner.isAlive() && request.done)
-        request.done(response);
+        request.done(std::move(response));
 }
 
 void HttpClient::dropOrphans() {

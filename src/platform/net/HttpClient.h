@@ -38,10 +38,11 @@ struct HttpResponse {
 };
 
 /// Makes HTTP requests on a thread of its own, with time limits and verified TLS. Every request ends in one answer,
-/// between two frames and never during the call, unless its owner is gone.
+/// between two frames and never during the call, unless its owner is gone. The answer is handed over, not copied, so
+/// that a long reply can go on to a worker.
 class HttpClient final : public Owner, public Instance<HttpClient> {
 public:
-    using Done = std::function<void(const HttpResponse&)>;
+    using Done = std::function<void(HttpResponse)>;
 
     /// `caFile` holds certificates to trust besides the system's; it may be empty.
     explicit HttpClient(std::string caFile);
@@ -57,7 +58,7 @@ private:
         Done done;
     };
 
-    void answer(int id, const HttpResponse& response);
+    void answer(int id, HttpResponse response);
     void dropOrphans();
 
     std::string caFile_;
