@@ -76,12 +76,12 @@ BackendAnswer<Response> interpret(const Value& reply, bool mayBeEmpty) {
 
 template <typename Response>
 void ask(const Owner& owner, Kind kind, std::string operation, Value::Map arguments,
-         std::function<void(const BackendAnswer<Response>&)> done) {
+         std::function<void(BackendAnswer<Response>)> done) {
     const BackendRequest request{std::move(operation), Value::map(std::move(arguments)), kind == Kind::Write,
                                  Encoder::encode(ProfileUtil::getActiveProfileName()), activeOnlineId()};
     const bool mayBeEmpty = kind == Kind::Read || (kind == Kind::Write && !std::same_as<Response, BackendBoard>);
     BackendClient(serverAccess())
-        .send(owner, request, [&owner, mayBeEmpty, done = std::move(done)](const auto& answer) {
+        .send(owner, request, [&owner, mayBeEmpty, done = std::move(done)](BackendAnswer<Value> answer) {
             if (!done)
                 return;
             if (!answer.ok())
@@ -89,7 +89,7 @@ void ask(const Owner& owner, Kind kind, std::string operation, Value::Map argume
             if ((*answer.response)["scoreList"].size() < LONG_BOARD)
                 return done(interpret<Response>(*answer.response, mayBeEmpty));
             // The worker lets go of the reply too, which takes about as long as reading it.
-            auto read = [reply = *answer.response, mayBeEmpty]() mutable {
+            auto read = [reply = std::move(*answer.response), mayBeEmpty]() mutable {
                 return interpret<Response>(std::exchange(reply, {}), mayBeEmpty);
             };
             scheduler().inBackground(owner, std::move(read), done);

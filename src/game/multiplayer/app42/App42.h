@@ -12,13 +12,14 @@ namespace hd {
 ///
 /// Each request ends in one call of its `done`, never during the call and never once its owner is gone; a write is
 /// carried out even then. Requests speak for the active profile. User names are in the form of `Encoder::encode`.
+/// An answer is handed over, so that a long one can be passed on to a worker without a copy.
 class App42 {
 public:
     using Text = std::string_view;
-    using UserDone = std::function<void(const UserAnswer&)>;
-    using BoardDone = std::function<void(const BoardAnswer&)>;
-    using StorageDone = std::function<void(const StorageAnswer&)>;
-    using ScriptDone = std::function<void(const ScriptAnswer&)>;
+    using UserDone = std::function<void(UserAnswer)>;
+    using BoardDone = std::function<void(BoardAnswer)>;
+    using StorageDone = std::function<void(StorageAnswer)>;
+    using ScriptDone = std::function<void(ScriptAnswer)>;
 
     static constexpr Text USERS = "users";
     static constexpr Text NOTIFICATIONS = "notifications";
