@@ -7,6 +7,7 @@
 #include "game/ui/control/RankTable.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/core/Scheduler.h"
 
 namespace hd {
 
@@ -14,6 +15,24 @@ namespace {
 
 constexpr double TABLE_WIDTH = 0.85; ///< of the shorter side
 constexpr Seconds SCROLL_TIME = 1s;
+
+/// The rows of a board as they are shown, and which of them is the player's own.
+struct Ranking {
+    std::vector<RankData> rows;
+    int ownRow = List::NONE;
+};
+
+Ranking rankingOf(const std::vector<BackendScore>& scores, const std::string& ownName) {
+    Ranking ranking;
+    ranking.rows.reserve(scores.size());
+    for (const BackendScore& entry : scores) {
+        std::string name = Encoder::decode(entry.userName);
+        if (name == ownName)
+            ranking.ownRow = static_cast<int>(ranking.rows.size());
+        ranking.rows.push_back({std::to_string(ranking.rows.size() + 1), std::move(name), std::to_string(entry.value)});
+    }
+    return ranking;
+}
 
 } // namespace
 
@@ -23,7 +42,7 @@ GlobalRankingScreen::GlobalRankingScreen(const ScreenRecords& records)
 void GlobalRankingScreen::initializeScreen() {
     table_.setLoading(true);
     Multiplayer::app42().getTopRankings(*this, GameSettings::gameName,
-                                        [this](const BoardAnswer& answer) { onRankings(answer); });
+                                        [this](BoardAnswer answer) { onRankings(std::move(answer)); });
 }
 
 void GlobalRankingScreen::drawDefault() {
@@ -31,21 +50,21 @@ void GlobalRankingScreen::drawDefault() {
     table_.setSize(std::round(TABLE_WIDTH * std::min(width, height)), bodyRoom().height - Panel::frame().height);
 }
 
-void GlobalRankingScreen::onRankings(const BoardAnswer& answer) {
-    table_.setLoading(false);
-    if (!answer.ok())
+// The world's board may have a hundred thousand entries: they are turned into rows, and let go of, on a worker.
+void GlobalRankingScreen::onRankings(BoardAnswer answer) {
+    if (!answer.ok()) {
+        table_.setLoading(false);
         return MainUI::showMessage("Internet error");
-
-    std::vector<RankData> ranks;
-    int ownRow = List::NONE;
-    for (const BackendScore& entry : answer.response->scoreList) {
-        const std::string name = Encoder::decode(entry.userName);
-        if (name == ProfileUtil::getActiveProfileName())
-            ownRow = static_cast<int>(ranks.size());
-        ranks.push_back({std::to_string(ranks.size() + 1), name, std::to_string(entry.value)});
     }
-    table_.setRanks(std::move(ranks));
-    table_.highlight(ownRow, SCROLL_TIME);
+    auto makeRows = [scores = std::move(answer.response->scoreList),
+                     ownName = ProfileUtil::getActiveProfileName()]() mutable {
+        return rankingOf(std::exchange(scores, {}), ownName);
+    };
+    scheduler().inBackground(*this, std::move(makeRows), [this](Ranking ranking) {
+        table_.setLoading(false);
+        table_.setRanks(std::move(ranking.rows));
+        table_.highlight(ranking.ownRow, SCROLL_TIME);
+    });
 }
 
 } // namespace hd

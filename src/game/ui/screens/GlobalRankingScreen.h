@@ -15,7 +15,7 @@ public:
 private:
     void initializeScreen() override;
     void drawDefault() override;
-    void onRankings(const BoardAnswer& answer);
+    void onRankings(BoardAnswer answer);
 
     RankTable& table_;
 };
