@@ -4,8 +4,16 @@
 #include "platform/ui/ResourceManager.h"
 #include "support/online/OnlineFixture.h"
 
+#include <thread>
+
 namespace hd {
 namespace {
+
+void saveScore(WebProbe& web, const Identity& player, int value) {
+    web.call("saveUserScore",
+             Value::map({{"board", "Hauntdash"}, {"userName", Encoder::encode(player.name)}, {"value", value}}),
+             player);
+}
 
 class GlobalRankingTest : public OnlineFixture {
 protected:
@@ -40,6 +48,36 @@ TEST_F(GlobalRankingTest, ScrollsToTheOwnRowOrSaysThatTheServerIsOutOfReach) {
     setNetwork(Relay::State::Cut);
     openFromTheRecords();
     EXPECT_TRUE(device.find("Internet error"));
+}
+
+// A board this long is read, and turned into rows, on workers.
+TEST_F(GlobalRankingTest, ShowsALongBoardWholeAndInOrder) {
+    constexpr int CLIENTS = 8;
+    constexpr int GHOSTS = 1500;
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < CLIENTS; ++client) {
+            clients.emplace_back([this, client] {
+                WebProbe web(server);
+                for (int ghost = 1 + client; ghost <= GHOSTS; ghost += CLIENTS)
+                    saveScore(web, web.signUp(fmt::format("Ghost{}", ghost)), 10 * ghost);
+            });
+        }
+    }
+    WebProbe web(server);
+    // Beneath the 1200 ghosts' scores from 3010 to 15000.
+    saveScore(web, web.signUp("Ann"), 3005);
+    launchToCastle();
+    openFromTheRecords();
+    device.advance(1.5s);
+
+    const List& list = device.find<RankTable>()->list();
+    EXPECT_EQ(list.count(), GHOSTS + 1);
+    EXPECT_EQ(list.selectedIndex(), 1200);
+    EXPECT_TRUE(device.find("1201"));
+    EXPECT_TRUE(device.find("3005"));
+    EXPECT_TRUE(device.find("3010"));
+    EXPECT_FALSE(device.find("15000"));
 }
 
 } // namespace
