@@ -3,15 +3,18 @@
 #include "event/ButtonActions.h"
 #include "event/GameBus.h"
 #include "game/GameViewController.h"
+#include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
+#include "game/ui/control/Panel.h"
 #include "game/ui/control/ProfileNameInput.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
+#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
@@ -19,7 +22,10 @@
 namespace hd {
 namespace {
 
+// In design units.
 constexpr double ROW_GAP = 15;
+constexpr double PANEL_GAP = 36;
+constexpr double GREETER_SIDE = 300;
 constexpr Seconds LIST_WAKING_TIME = 0.1s;
 constexpr Seconds ANNOUNCEMENT_DELAY = 0.5s;
 
@@ -29,8 +35,9 @@ ProfileScreen::ProfileScreen(ScreenRecords& records)
     : records_(records),
       oldProfileName_(std::exchange(records.profileBeforeTransfer, {}).value_or(ProfileUtil::getActiveProfileName())),
       isFirstProfileCreation_(!ProfileUtil::hasActiveProfile()),
-      nameField_(content.add<ProfileNameInput>(localize("profile.new"))),
-      list_(content.add<List>(Layout::vertical(ROW_GAP * baseScale(), Align::Justify))),
+      panel_(content.add<Panel>(Layout::vertical(PANEL_GAP * baseScale(), Align::Center))),
+      nameField_(panel_.add<ProfileNameInput>(localize("profile.new"))),
+      list_(panel_.add<List>(Layout::vertical(ROW_GAP * baseScale(), Align::Justify))),
       importButton_(addTransferButton("import", RouteEvent::SHOW_IMPORT_PROFILE)),
       exportButton_(addTransferButton("export", RouteEvent::SHOW_EXPORT_PROFILE)) {}
 
@@ -50,6 +57,12 @@ void ProfileScreen::initializeScreen() {
     btnClose.setVisible(!isFirstProfileCreation_);
     exportButton_.setVisible(!isFirstProfileCreation_);
     header.setText(localize("profile.title"));
+    if (isFirstProfileCreation_) {
+        // Someone of the castle greets a newcomer over the empty field.
+        auto& greeter = panel_.addChildAt(std::make_unique<Image>(MainUI::faceTexture(Assets::AVATARS[0])), 0);
+        greeter.setWidth(GREETER_SIDE * baseScale());
+        greeter.setScaleY(greeter.scaleX());
+    }
     subtitle.setText(localize(isFirstProfileCreation_ ? "profile.info_1" : "profile.info_2"));
 
     // The touch that ends the typing must not choose a row as well.
@@ -72,9 +85,12 @@ void ProfileScreen::drawDefault() {
     importButton_.setPosition(0, height - importButton_.height());
     exportButton_.setPosition(width - exportButton_.width(), height - exportButton_.height());
 
-    const double columnWidth = std::min(4.5 * btnSize, width - 2.25 * btnSize);
+    // The panel hugs its rows, and they scroll once they reach the import and export buttons.
+    const double columnWidth = std::min(4.5 * btnSize, width - 2.25 * btnSize - Panel::frame().width);
     nameField_.setWidth(columnWidth);
-    list_.setSize(columnWidth, content.height() - nameField_.height() - 2 * gap);
+    list_.setWidth(columnWidth);
+    const double above = Panel::frame().height + nameField_.height() + PANEL_GAP * baseScale();
+    list_.setMaxHeight(std::max(0.0, content.height() - above - gap));
 }
 
 void ProfileScreen::updateProfiles() {
@@ -83,6 +99,7 @@ void ProfileScreen::updateProfiles() {
     for (const auto& [name, record] : profiles.entries())
         names_.push_back(name);
     list_.setCount(std::ssize(names_));
+    list_.setIncludeInLayout(!names_.empty());
     const auto active = std::ranges::find(names_, ProfileUtil::getActiveProfileName());
     if (active != names_.end()) {
         list_.setSelectedIndex(static_cast<int>(active - names_.begin()));

@@ -5,6 +5,7 @@
 namespace hd {
 
 class List;
+class Panel;
 class TextInput;
 struct ScreenRecords;
 
@@ -31,6 +32,7 @@ private:
     const std::string oldProfileName_;
     const bool isFirstProfileCreation_;
     std::vector<std::string> names_;
+    Panel& panel_;
     TextInput& nameField_;
     List& list_;
     ImageButton& importButton_;
