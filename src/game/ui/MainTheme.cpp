@@ -30,6 +30,7 @@ constexpr Insets ALERT_TITLE_PADDING{0, 12, 200, 12};
 constexpr Layout ALERT = Layout::vertical(16).withPadding({0, 24, 16, 24});
 constexpr Layout ALERT_BUTTON_ROW = Layout::horizontal(150, Align::Center).withPadding({200, 12, 200, 12});
 constexpr Layout ALERT_BUTTON_COLUMN = Layout::vertical(100).withPadding({150, 12, 150, 12});
+constexpr Insets ALERT_PANEL_MARGIN{56, 80, 56, 80};
 
 constexpr double CALLOUT_STAGE_MARGIN = 16; ///< pixels
 constexpr double OVERLAY_ALPHA = 0.9;
@@ -147,7 +148,9 @@ AlertStyle MainTheme::alert(StyleNames buttonGroup) const {
             .messageFormat = (*formats_)[Format::SmallUILight],
             .buttonLayout = scaled(column ? ALERT_BUTTON_COLUMN : ALERT_BUTTON_ROW, scale_),
             .firstButton = column ? fmt::format("{} {}", ALERT_BUTTON, BUTTON_GREEN) : std::string{ALERT_BUTTON},
-            .otherButtons = std::string{ALERT_BUTTON}};
+            .otherButtons = std::string{ALERT_BUTTON},
+            .panel = skins_->panel(),
+            .panelMargin = ALERT_PANEL_MARGIN * scale_};
 }
 
 } // namespace hd

@@ -16,6 +16,12 @@ Alert::Alert(std::string message, std::string title, std::vector<Choice> choices
     const AlertStyle style = Theme::instance().alert(buttonGroup);
     setName("alert");
     setLayout(style.layout);
+    if (style.panel.texture) {
+        panelMargin_ = style.panelMargin;
+        panel_ = &add<Control>();
+        panel_->setBackground(style.panel);
+        panel_->setIncludeInLayout(false);
+    }
     if (!title.empty()) {
         auto& header = add<Group>(Layout::vertical().withPadding(style.titlePadding));
         title_ = &header.add<Label>(std::move(title), style.titleFormat);
@@ -23,9 +29,9 @@ Alert::Alert(std::string message, std::string title, std::vector<Choice> choices
     }
     message_ = &add<Label>(std::move(message), style.messageFormat);
 
-    auto& buttons = add<Group>(style.buttonLayout);
+    buttons_ = &add<Group>(style.buttonLayout);
     for (const Choice& choice : choices) {
-        buttons.add<Button>(choice.label, &choice == &choices.front() ? style.firstButton : style.otherButtons)
+        buttons_->add<Button>(choice.label, &choice == &choices.front() ? style.firstButton : style.otherButtons)
             .onTriggered(this, [this, choice] { choose(choice); });
     }
     if (!choices.empty()) {
@@ -33,6 +39,32 @@ Alert::Alert(std::string message, std::string title, std::vector<Choice> choices
     }
     Stage::instance().addEventListener(Stage::RESIZE, this, &Alert::fitStage);
     fitStage();
+}
+
+void Alert::draw() {
+    Group::draw();
+    if (panel_ == nullptr) {
+        return;
+    }
+    // The groups inside are laid out after this one, and their children must stand in place to be hugged.
+    for (DisplayObject* child : children()) {
+        if (auto* group = dynamic_cast<Group*>(child)) {
+            group->validate();
+        }
+    }
+    Rect hugged = message_->boundsIn(*this);
+    if (title_ != nullptr) {
+        hugged = hugged.united(title_->boundsIn(*this));
+    }
+    for (const DisplayObject* button : buttons_->children()) {
+        hugged = hugged.united(button->boundsIn(*this));
+    }
+    // The spacing below the buttons is larger than above the title: the panel, not the box, stands in the middle.
+    const Point shift{0, Rect::of(size()).center().y - hugged.center().y};
+    placeChildren(shift);
+    panel_->setPosition(hugged.x - panelMargin_.left, hugged.y + shift.y - panelMargin_.top);
+    panel_->setWidth(panelMargin_.around(hugged.size()).width);
+    panel_->setHeight(panelMargin_.around(hugged.size()).height);
 }
 
 void Alert::choose(const Choice& choice) {

@@ -24,12 +24,19 @@ public:
 
     Alert(std::string message, std::string title, std::vector<Choice> choices, StyleNames buttonGroup);
 
+protected:
+    void draw() override;
+
 private:
     void choose(const Choice& choice);
     void fitStage();
 
+    Insets panelMargin_;
+    /// Hugs what is written and what can be pressed, and leaves out the spacing of the groups that hold them.
+    Control* panel_ = nullptr;
     Label* title_ = nullptr;
     Label* message_ = nullptr;
+    Group* buttons_ = nullptr;
 };
 
 } // namespace hd

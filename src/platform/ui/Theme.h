@@ -69,6 +69,9 @@ struct AlertStyle {
     Layout buttonLayout{};
     std::string firstButton{};
     std::string otherButtons{};
+    /// Behind the title, the message and the buttons, and this far beyond them; none without a texture.
+    SlicedTexture panel{};
+    Insets panelMargin{};
 };
 
 /// Decides how the controls look. A control asks once, when it is made, so what its owner sets afterwards holds;
