@@ -4,6 +4,7 @@
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
+#include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/notification/message/TextMessage.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
@@ -194,6 +195,15 @@ void friends(GameDriver& game) {
                                                   {5, "Cy", 8}});
 }
 
+void recovering(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Bo", "Maximiliane"});
+    game.go();
+    MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane");
+    game.device.advance(3s);
+    Multiplayer::appWarp().dispatchEvent(AppWarpEvent::PLAYER_LOST_CONNECTION, std::string{"Bo"});
+}
+
 template <typename Popup>
 void popup(GameDriver&) {
     MainUI::showPopup<Popup>();
@@ -260,7 +270,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"promotion", promotion},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
     {"question", question},
-    {"recovering", [](GameDriver&) { MainUI::showPopup<RecoveringConnectionPopup>("Maximiliane"); }},
+    {"recovering", recovering, UNLAUNCHED},
 
     // Setting up a game.
     {"room-password", [](GameDriver&) { MainUI::showPopup<GamePasswordPopup>("Bo's game"); }},

@@ -76,7 +76,7 @@ void Alert::choose(const Choice& choice) {
 
 void Alert::fitStage() {
     const Size stage = Stage::instance().stageSize();
-    const double across = layout().padding.within(stage).width;
+    const double across = std::max(0.0, layout().padding.within(stage).width - panelMargin_.left - panelMargin_.right);
     if (title_ != nullptr) {
         title_->setMaxWidth(across);
     }

@@ -4,6 +4,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/ui/MainTheme.h"
+#include "game/ui/control/AppleLoaderGpu.h"
 #include "game/ui/renderers/RecoveringUserItemRenderer.h"
 #include "platform/core/Scheduler.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr double SIDE = 0.8;       ///< of the shorter side of the stage
 constexpr double LIST_WIDTH = 0.8; ///< of the popup
 constexpr Milliseconds CHAT_RETURN_TIME = 3s;
+constexpr double SPINNER_HEIGHT = 0.8; ///< of the popup, where the middle of the spinner is
 
 } // namespace
 
@@ -29,6 +31,10 @@ void RecoveringConnectionPopup::initializeScreen() {
     btnOk.setVisible(false);
     btnClose.setVisible(false);
     subtitle.setText(localize("connection.error_recoverable"));
+    // Shows that the game is still trying, and fills the room that the rows leave free.
+    spinner_ = &add<AppleLoaderGpu>();
+    spinner_->setScale(baseScale());
+    spinner_->playLoading();
 
     Multiplayer::appWarp().addEventListener(AppWarpEvent::PLAYER_LOST_CONNECTION, this,
                                             &RecoveringConnectionPopup::addRow);
@@ -50,6 +56,7 @@ void RecoveringConnectionPopup::initializeScreen() {
 
 void RecoveringConnectionPopup::drawDefault() {
     setPosition((GameSettings::stageWidth() - externalWidth) / 2, (GameSettings::stageHeight() - externalHeight) / 2);
+    spinner_->centerAt({externalWidth / 2, SPINNER_HEIGHT * externalHeight});
 }
 
 void RecoveringConnectionPopup::addRow(const std::string& username) {

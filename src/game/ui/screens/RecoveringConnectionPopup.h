@@ -4,6 +4,7 @@
 
 namespace hd {
 
+class AppleLoaderGpu;
 class RecoveringUserItemRenderer;
 
 /// Stands over an online game while connections are being recovered, lists whose they are, and closes itself when none
@@ -22,6 +23,7 @@ private:
 
     /// Oldest first.
     std::vector<RecoveringUserItemRenderer*> rows_;
+    AppleLoaderGpu* spinner_ = nullptr;
 };
 
 } // namespace hd
