@@ -144,6 +144,17 @@ TEST_F(StartScreenTest, AChimneyAsksForAProfileBeforeItsScreen) {
     EXPECT_EQ(MainUI::activeScreenId(), MainUI::MULTIPLAYER);
 }
 
+TEST_F(StartScreenTest, ANewcomerTypesTheirNameWithoutLookingForTheField) {
+    launch();
+    device.tap(waitFor("playedBefore"));
+    device.tap(*entry(Assets::CHIMNAY_BUTTON));
+    waitForScreen(MainUI::PROFILE);
+    device.type("Cy");
+    device.pressKey(Key::Enter);
+    waitForViewSwitch();
+    EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Cy");
+}
+
 TEST_F(StartScreenTest, EachSignLeadsToItsGame) {
     const std::tuple<std::string_view, GameMode, std::string_view> cases[] = {
         {Assets::SOLO_BUTTON, GameMode::Survival, ""},

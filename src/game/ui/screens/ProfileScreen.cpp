@@ -14,6 +14,7 @@
 #include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
@@ -77,7 +78,17 @@ void ProfileScreen::initializeScreen() {
     list_.addEventListener(List::ITEM_TRIGGERED, this, &ProfileScreen::onProfileSelected);
     updateProfiles();
     if (isFirstProfileCreation_)
-        nameField_.setFocus();
+        focusWhenLive();
+}
+
+void ProfileScreen::focusWhenLive() {
+    // The field is deaf while the menu slides in, and would lose a focus given sooner at once.
+    scheduler().addEventListener(ENTER_FRAME, &focusWait_, [this] {
+        if (nameField_.isLive()) {
+            focusWait_.cancel();
+            nameField_.setFocus();
+        }
+    });
 }
 
 void ProfileScreen::drawDefault() {

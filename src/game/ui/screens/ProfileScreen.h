@@ -22,6 +22,8 @@ private:
     void onCloseClick() override;
 
     ImageButton& addTransferButton(std::string_view texture, const Event<>& route);
+    /// A newcomer can type their name at once.
+    void focusWhenLive();
     void updateProfiles();
     void onProfileSelected(int index);
     void onNameFinished();
@@ -37,6 +39,7 @@ private:
     List& list_;
     ImageButton& importButton_;
     ImageButton& exportButton_;
+    Scope focusWait_;
 };
 
 } // namespace hd
