@@ -44,6 +44,9 @@ struct Backing {
         tls.use_certificate_chain_file(certificate.file());
         tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
         caFile = certificate.file();
+        // Reading the system's whole store would take most of the time of a run.
+        setenv("SSL_CERT_FILE", caFile.c_str(), 1);
+        setenv("SSL_CERT_DIR", folder.c_str(), 1);
         acceptor.listen();
     }
     ~Backing() { std::filesystem::remove_all(folder); }
@@ -139,11 +142,14 @@ void fuzz(std::string_view input) {
     if (!served)
         shutdown(descriptor, SHUT_RDWR);
     server.join();
-    // The client has closed its socket, and what it heard before is on its way.
-    for (int more = 0; more < 3; ++more) {
-        std::this_thread::sleep_for(1ms);
-        frame(1ms);
-    }
+    // The client has closed its socket, and what it heard before is on its way. Once it has heard of the end too, the
+    // requests under way fail in the next frame.
+    const auto heard = std::chrono::steady_clock::now() + WALL_LIMIT;
+    do {
+        std::this_thread::sleep_for(WAIT);
+        frame(0ms);
+    } while (player->rooms.isConnected() && std::chrono::steady_clock::now() < heard);
+    frame(1ms);
     if (!player->rooms.isConnected())
         require(player->answered == player->asked, "every request is answered once the connection has ended");
     player.reset();

@@ -26,6 +26,7 @@ constexpr std::string_view LINK_PATH = "/rooms";
 constexpr std::size_t BODY_LIMIT = 1000;
 constexpr std::size_t UPLOAD_LIMIT = 4000;
 constexpr std::size_t MAX_MESSAGE_BYTES = 64 * 1024;
+constexpr std::string_view HEADER_END = "\r\n\r\n";
 
 /// Answers at once with what it was sent, or later for a path that asks so.
 class EchoService final : public HttpService {
@@ -75,7 +76,12 @@ struct Backing {
         server.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
         std::filesystem::remove_all(folder);
         client.set_verify_mode(asio::ssl::verify_none);
+        // A handshake would take most of the time: each connection after the first resumes the session before.
+        SSL_CTX_set_max_proto_version(client.native_handle(), TLS1_2_VERSION);
     }
+    ~Backing() { SSL_SESSION_free(session); }
+
+    SSL_SESSION* session = nullptr;
 
     asio::ssl::context server{asio::ssl::context::tls_server};
     asio::ssl::context client{asio::ssl::context::tls_client};
@@ -135,13 +141,28 @@ void hd::fuzz(std::string_view input) {
         if (!error)
             client.async_read_some(asio::buffer(chunk), hear);
     };
+    bool secured = false;
+    if (backing.session)
+        SSL_set_session(client.native_handle(), backing.session);
     client.async_handshake(TlsStream::client, [&](ErrorCode error) {
         if (error)
             return;
+        if (!backing.session)
+            backing.session = SSL_get1_session(client.native_handle());
         client.async_read_some(asio::buffer(chunk), hear);
-        asio::async_write(client, asio::buffer(input), [](ErrorCode, std::size_t) {});
+        secured = true;
     });
     settle(io);
+    // A client waits for the answer to a header: to an upgrade before it sends frames, and to "Expect" before the body.
+    for (std::size_t from = 0; secured && from < input.size();) {
+        const std::size_t end = input.find(HEADER_END, from);
+        const std::size_t to = end == std::string_view::npos ? input.size() : end + HEADER_END.size();
+        asio::async_write(client, asio::buffer(input.substr(from, to - from)), [](ErrorCode, std::size_t) {});
+        settle(io);
+        from = to;
+    }
+    // Leaves the session fit to be resumed.
+    SSL_set_shutdown(client.native_handle(), SSL_SENT_SHUTDOWN | SSL_RECEIVED_SHUTDOWN);
     client.next_layer().close();
     settle(io);
     checkResponses(received);
