@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace hd {
 namespace {
 
@@ -31,19 +33,30 @@ struct Backing {
     Handle<xmpp_ctx_t, xmpp_ctx_free> context{xmpp_ctx_new(nullptr, nullptr)};
 };
 
-/// Whatever we send must read as it was meant, even where its pieces came from the server.
-void checkWritten(xmpp_ctx_t* context, const XmppStanza& stanza) {
+/// What the server reads of a text that we wrote: XML has no way to write most control characters, and libstrophe
+/// writes line breaks and tabs in an attribute as they are, which a reader takes for spaces.
+std::string asRead(std::string text, bool isAttribute) {
+    std::erase_if(text, [](unsigned char byte) { return byte < ' ' && byte != '\n' && byte != '\t'; });
+    if (isAttribute)
+        std::ranges::replace_if(
+            text, [](char byte) { return byte == '\n' || byte == '\t'; }, ' ');
+    return text;
+}
+
+/// The game answers with what the server sent: an id, an address, a text. The server must read them as they were.
+void checkAnswer(xmpp_ctx_t* context, const XmppStanza& stanza) {
+    const XmppStanza answer("iq", {{"id", stanza.attribute("id")}, {"to", stanza.attribute("from")}},
+                            {XmppStanza::withText("body", stanza.child("body").text)});
     char* text = nullptr;
     std::size_t size = 0;
-    require(xmpp_stanza_to_text(toNative(context, stanza).get(), &text, &size) == XMPP_EOK, "a stanza can be written");
+    require(xmpp_stanza_to_text(toNative(context, answer).get(), &text, &size) == XMPP_EOK, "an answer is written");
     const NativeStanza again = parseElements(context, {text, size});
     xmpp_free(context, text);
-    require(again && xmpp_stanza_get_children(again.get()), "the server can read what is written");
+    require(again && xmpp_stanza_get_children(again.get()), "the server can read an answer");
     const XmppStanza read = fromNative(xmpp_stanza_get_children(again.get()));
-    require(read.name == stanza.name && read.children.size() == stanza.children.size(), "a stanza keeps its shape");
-    require(std::ranges::equal(read.attributes, stanza.attributes, {}, &XmppStanza::Attributes::value_type::first,
-                               &XmppStanza::Attributes::value_type::first),
-            "a stanza keeps its attributes");
+    for (const char* key : {"id", "to"})
+        require(read.attribute(key) == asRead(answer.attribute(key), true), "an answer keeps its attributes");
+    require(read.child("body").text == asRead(answer.child("body").text, false), "an answer keeps its text");
 }
 
 /// As libstrophe hands on the end of a stream.
@@ -74,7 +87,7 @@ void fuzz(std::string_view input) {
         if (xmpp_stanza_is_text(native))
             continue;
         const XmppStanza stanza = fromNative(native);
-        checkWritten(context, stanza);
+        checkAnswer(context, stanza);
         if (stanza.name == "error" && stanza.attribute("xmlns") == STREAMS)
             return streamError(context, native);
         chat.connection().dispatchEvent(XmppClient::STANZA, stanza);
