@@ -166,7 +166,10 @@ private:
     void deliver(std::size_t) {
         report_(beast::buffers_to_string(inbox_.data()));
         inbox_.clear();
-        read();
+        // Once closing, the close reads what is left: a read of ours beside it would leave both waiting for good, and
+        // the thread with them.
+        if (!closing_)
+            read();
     }
 
     void write() {
