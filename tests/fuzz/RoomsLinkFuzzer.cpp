@@ -127,6 +127,8 @@ void fuzz(std::string_view input) {
     player->rooms.connect("Ann", "secret");
     Tcp::socket socket(backing.io);
     backing.acceptor.accept(socket);
+    // As the rooms service does: no write waits for the acknowledgement of the one before.
+    socket.set_option(Tcp::no_delay(true));
     const int descriptor = socket.native_handle();
     std::atomic<bool> served = false;
     std::jthread server([&] {
