@@ -126,7 +126,11 @@ void fuzz(std::string_view input) {
         fmt::format("https://127.0.0.1:{}", backing.acceptor.local_endpoint().port()), backing.caFile, "key", "key"});
     player->rooms.connect("Ann", "secret");
     Tcp::socket socket(backing.io);
-    backing.acceptor.accept(socket);
+    Error accepted;
+    do // libFuzzer's timer may interrupt the wait
+        backing.acceptor.accept(socket, accepted);
+    while (accepted == asio::error::interrupted);
+    require(!accepted, "the client connects");
     // As the rooms service does: no write waits for the acknowledgement of the one before.
     socket.set_option(Tcp::no_delay(true));
     const int descriptor = socket.native_handle();
