@@ -52,9 +52,9 @@ struct Backing {
     ~Backing() { std::filesystem::remove_all(folder); }
 
     std::string folder = [] {
-        char name[] = "/tmp/hauntdash-fuzz-XXXXXX";
-        require(mkdtemp(name) != nullptr, "a folder can be made");
-        return std::string(name);
+        std::string name = std::filesystem::temp_directory_path() / "hauntdash-fuzz-XXXXXX";
+        require(mkdtemp(name.data()) != nullptr, "a folder can be made");
+        return name;
     }();
     std::string caFile;
     asio::io_context io;

@@ -69,8 +69,8 @@ public:
 /// What no input can reach: the keys, and both sides' settings.
 struct Backing {
     Backing() {
-        char folder[] = "/tmp/hauntdash-fuzz-XXXXXX";
-        require(mkdtemp(folder) != nullptr, "a folder can be made");
+        std::string folder = std::filesystem::temp_directory_path() / "hauntdash-fuzz-XXXXXX";
+        require(mkdtemp(folder.data()) != nullptr, "a folder can be made");
         const Certificate certificate = Certificate::generated(folder, "127.0.0.1");
         server.use_certificate_chain_file(certificate.file());
         server.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
