@@ -59,15 +59,16 @@ void BackendClient::send(const Owner& owner, const BackendRequest& request, Done
         post.headers.push_back("Authorization: Basic " + toBase64(request.userName + ":" + request.password));
     post.outlivesOwner = request.writes;
 
-    http().send(
-        owner, std::move(post), [&owner, operation = request.operation, done = std::move(done)](HttpResponse response) {
-            logDebug("Backend {}: {} {}", operation, response.status, response.error);
-            if (response.body.size() < LARGE_REPLY)
-                return done(read(response));
-            // The worker lets go of the body too: the pool drops a finished job on the game thread.
-            auto parse = [response = std::move(response)]() mutable { return read(std::exchange(response, {})); };
-            scheduler().inBackground(owner, std::move(parse), done);
-        });
+    http().send(owner, std::move(post),
+                [&owner, operation = request.operation, done = std::move(done)](HttpResponse response) {
+                    logDebug("Backend {}: {} {}", operation, response.status, response.error);
+                    auto reply = std::make_shared<HttpResponse>(std::move(response));
+                    if (reply->body.size() < LARGE_REPLY)
+                        return done(read(*reply));
+                    // The worker lets go of the body too: the pool drops a finished job on the game thread.
+                    scheduler().inBackground(
+                        owner, [reply] { return read(std::exchange(*reply, {})); }, done);
+                });
 }
 
 } // namespace hd
