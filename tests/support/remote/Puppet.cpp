@@ -96,6 +96,11 @@ Value Puppet::obey(const Value& order) {
     } else if (verb == "plan") {
         plan_ = argument;
         planRound();
+    } else if (verb == "leap") {
+        // What was due in the gap happens at once, at its end; then the frames catch up with the clock.
+        const Seconds leap(argument.asNumber().value());
+        scheduler().advanceTo(scheduler().now() + std::chrono::duration_cast<Milliseconds>(leap));
+        device.advance(leap);
     } else if (verb == "speed") {
         speed_ = argument.asNumber().value();
     } else if (verb == "screenshot") {

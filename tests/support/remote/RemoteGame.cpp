@@ -1,5 +1,6 @@
 #include "support/remote/RemoteGame.h"
 
+#include <csignal>
 #include <thread>
 
 namespace hd {
@@ -61,6 +62,13 @@ void RemoteGame::awaitState(const std::function<bool(const Value&)>& condition, 
 void RemoteGame::setNetwork(Relay::State state) {
     webRelay_.set(state);
     chatRelay_.set(state);
+}
+
+void RemoteGame::freeze(Seconds time) {
+    process_.signal(SIGSTOP);
+    std::this_thread::sleep_for(time);
+    process_.signal(SIGCONT);
+    ask("leap", time.count());
 }
 
 bool RemoteGame::quit() {

@@ -54,6 +54,9 @@ public:
     /// How many times as fast as the real clock the device's runs at most.
     void setSpeed(double speed) { ask("speed", speed); }
     void setNetwork(Relay::State state);
+    /// Stops the process for a while, as a player may leave a game in the background. Then its clock leaps the gap at
+    /// once, as a real one would.
+    void freeze(Seconds time);
     /// To the rooms service, and to the chat.
     std::array<Relay*, 2> relays() { return {&webRelay_, &chatRelay_}; }
     /// Closes the game, and tells whether it ended well.
