@@ -297,5 +297,72 @@ TEST_F(LongOutageTest, EndsInTheLobbyAndTheOthersPlayOn) {
     EXPECT_EQ(finish({&ann})["winner"], "Ann");
 }
 
+/// A game in the background stops for longer than the services wait for a word from it, and then goes on where it was,
+/// with its clock ahead. The server takes a silence as a loss as soon as it should.
+class FreezeTest : public RoomFixture, public testing::WithParamInterface<bool> {
+protected:
+    /// The rooms service retries 5 s after a loss, and the chat comes back at once after that.
+    static constexpr Seconds LONGEST_LAG = 15s;
+
+    FreezeTest() : RoomFixture({.idleTime = 10s}) {}
+
+    /// Plays the game out, and fails as soon as one device is a card behind the other for longer than it may be.
+    static void finishInStep(RemoteGame& first, RemoteGame& second, Where where = Where::current()) {
+        using RealClock = std::chrono::steady_clock;
+        std::optional<RealClock::time_point> behindSince;
+        const auto progress = [](RemoteGame& device) {
+            const Value state = device.state();
+            return state["cards"].size() + (state["winner"] != "" ? 1 : 0);
+        };
+        second.awaitState(
+            [&](const Value&) {
+                const std::size_t firstProgress = progress(first);
+                const std::size_t secondProgress = progress(second);
+                if (firstProgress == secondProgress)
+                    behindSince.reset();
+                else if (!behindSince)
+                    behindSince = RealClock::now();
+                else if (RealClock::now() - *behindSince > LONGEST_LAG)
+                    throw std::runtime_error(fmt::format("{}:{}: a device waits for a card that the other has.",
+                                                         where.file_name(), where.line()));
+                return firstProgress == secondProgress && first.state()["winner"] != "";
+            },
+            where);
+    }
+};
+
+TEST_P(FreezeTest, AStoppedGameCatchesUpWithTheGrabsMadeMeanwhile) {
+    RemoteGame& ann = launch("Ann", R"({"cardNumber": 3})");
+    RemoteGame& bo = launch("Bo");
+    createRoom(ann, {"human_online"});
+    join(bo);
+    ann.tap("buttonGo");
+    bo.tap("buttonGo");
+    awaitCard(ann, 1);
+    awaitCard(bo, 1);
+    // At the real pace, so that the services' times and the devices' agree.
+    for (RemoteGame* device : {&ann, &bo})
+        device->setSpeed(1);
+
+    RemoteGame& frozen = GetParam() ? ann : bo;
+    RemoteGame& other = GetParam() ? bo : ann;
+    // The other player grabs at whatever comes, wrong and right, before the stop and after it.
+    const std::string name = other.name();
+    const std::vector<Grab> wild{
+        {name, 1, 300ms, true}, {name, 3, 400ms, true}, {name, 0, 500ms, true}, {name, 2, 300ms, true}};
+    other.plan({wild, wild, wild});
+    const std::vector<Grab> late{{frozen.name(), 2, 1s, true}, {frozen.name(), 0, 2s, true}};
+    frozen.plan({late, late, late});
+    frozen.freeze(14s);
+
+    finishInStep(ann, bo);
+    finish({&ann, &bo});
+    for (RemoteGame* device : {&ann, &bo})
+        EXPECT_FALSE(device->shows(device->text("connection.error_recoverable"))) << device->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostOrGuest, FreezeTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Host" : "Guest"; });
+
 } // namespace
 } // namespace hd
