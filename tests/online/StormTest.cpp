@@ -15,6 +15,9 @@ constexpr int CARDS = 4;
 constexpr int GAMES = 2;
 /// Longer than any outage takes to be survived or given up, on a busy machine too.
 constexpr Seconds LONGEST_STANDSTILL = 120s;
+/// Longer than a mishap and its discovery take, at the devices' speed. A device that stays a card behind another for
+/// longer waits for something that the others no longer send.
+constexpr Seconds LONGEST_LAG = 30s;
 
 /// Whole games on networks that fail at random. The seed chooses the room, the grabs and the failures, though not how
 /// they fall together. docs/rooms.md tells how to run more seeds.
@@ -84,12 +87,15 @@ protected:
         }
 
         std::string lastProgress;
+        std::map<RemoteGame*, RealClock::time_point> behindSince;
         for (auto progressAt = RealClock::now();; std::this_thread::sleep_for(100ms)) {
             std::vector<Ending> endings;
+            std::vector<std::size_t> cards;
             std::string progress, report;
             for (RemoteGame* device : devices) {
                 const Value state = device->state();
                 endings.push_back(endingOf(*device, state));
+                cards.push_back(state["cards"].size());
                 progress += state["cards"].toJson() + state["scores"].toJson();
                 report += fmt::format("\n{}: {}", device->name(), state.toJson());
                 if (state["isPlaying"] == false) {
@@ -103,10 +109,32 @@ protected:
             }
             if (std::ranges::count(endings, Ending::None) == 0)
                 return endings;
+            checkLag(endings, cards, behindSince, storms, report);
             if (std::exchange(lastProgress, progress) != progress)
                 progressAt = RealClock::now();
             if (RealClock::now() - progressAt > LONGEST_STANDSTILL)
                 throw std::runtime_error("The game hangs." + report);
+        }
+    }
+
+    /// Among the devices that still have their network, one that plays on may be behind the others by their lines'
+    /// way, but not for long.
+    void checkLag(const std::vector<Ending>& endings, const std::vector<std::size_t>& cards,
+                  std::map<RemoteGame*, RealClock::time_point>& behindSince, const std::map<RemoteGame*, Storm>& storms,
+                  const std::string& report) const {
+        std::size_t furthest = 0;
+        for (std::size_t index = 0; index < devices.size(); ++index)
+            if (storms.contains(devices[index]) && endings[index] != Ending::Lobby)
+                furthest = std::max(furthest, cards[index]);
+        for (std::size_t index = 0; index < devices.size(); ++index) {
+            RemoteGame* device = devices[index];
+            if (endings[index] != Ending::None || !storms.contains(device) || cards[index] >= furthest) {
+                behindSince.erase(device);
+                continue;
+            }
+            if (RealClock::now() - behindSince.try_emplace(device, RealClock::now()).first->second > LONGEST_LAG)
+                throw std::runtime_error(
+                    fmt::format("{} waits for a card that the others have.{}", device->name(), report));
         }
     }
 
