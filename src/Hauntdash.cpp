@@ -36,7 +36,7 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
 Hauntdash::~Hauntdash() = default;
 
 void Hauntdash::showSplash() const {
-    runtime().showSplash(Texture::fromFile(runtime().contentDirectory() / "images/native/splash.webp"));
+    runtime().showSplash(runtime().contentDirectory() / "images/native/splash.webp");
 }
 
 void Hauntdash::startServices() {

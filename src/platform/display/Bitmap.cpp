@@ -31,11 +31,18 @@ int pitchOf(const Bitmap& bitmap) {
 }
 
 // The large pictures are WebP, and libwebp writes them premultiplied straight into the bitmap.
-std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height) {
-    Bitmap bitmap(width, height);
+std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height, const std::optional<SDL_Rect>& part) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return std::nullopt;
+    if (part) {
+        config.options.use_cropping = 1;
+        config.options.crop_left = part->x;
+        config.options.crop_top = part->y;
+        config.options.crop_width = width = part->w;
+        config.options.crop_height = height = part->h;
+    }
+    Bitmap bitmap(width, height);
     config.output.colorspace = MODE_rgbA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels().data()), pitchOf(bitmap),
@@ -45,14 +52,23 @@ std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height) 
     return bitmap;
 }
 
-/// The longer side, from the header with which every PNG file begins.
-std::optional<std::uint32_t> longerSideOfPng(std::string_view bytes) {
+/// Width and height, from the header with which every PNG file begins.
+std::optional<std::array<std::uint32_t, 2>> sidesOfPng(std::string_view bytes) {
     constexpr std::size_t SIZE_OFFSET = 16;
     std::array<std::uint32_t, 2> sides{};
     if (bytes.size() < SIZE_OFFSET + sizeof sides || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     std::memcpy(sides.data(), bytes.data() + SIZE_OFFSET, sizeof sides);
-    return std::max(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
+    return std::array{SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])};
+}
+
+/// The pixels that `part` touches, within a picture of that size.
+SDL_Rect wholePixelsOf(const Rect& part, int width, int height) {
+    const int left = std::clamp(static_cast<int>(std::floor(part.x)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::floor(part.y)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(part.right())), left, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(part.bottom())), top, height);
+    return {left, top, right - left, bottom - top};
 }
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {
@@ -80,11 +96,29 @@ Pixel Pixel::of(Rgb color, double alpha) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
 
-Bitmap Bitmap::load(const std::filesystem::path& file) {
+Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<Rect> part) {
     const std::optional<std::string> bytes = readWholeFile(file);
     if (!bytes)
         throw std::runtime_error(fmt::format("Cannot read {}.", file.string()));
-    std::optional<Bitmap> bitmap = decode(*bytes, std::numeric_limits<int>::max());
+    int width = 0;
+    int height = 0;
+    std::optional<Bitmap> bitmap;
+    if (part && WebPGetInfo(bytesOf(*bytes), bytes->size(), &width, &height)) {
+        const SDL_Rect kept = wholePixelsOf(*part, width, height);
+        // The decoder begins a part on even coordinates only, so an odd one is cut from a part a pixel larger.
+        const SDL_Rect even{kept.x & ~1, kept.y & ~1, kept.w + (kept.x & 1), kept.h + (kept.y & 1)};
+        bitmap = decodeWebp(*bytes, width, height, even);
+        if (bitmap && (even.x != kept.x || even.y != kept.y))
+            bitmap = bitmap->cut({static_cast<double>(kept.x - even.x), static_cast<double>(kept.y - even.y),
+                                  static_cast<double>(kept.w), static_cast<double>(kept.h)});
+    } else {
+        bitmap = decode(*bytes, std::numeric_limits<int>::max());
+        if (bitmap && part) {
+            const SDL_Rect kept = wholePixelsOf(*part, bitmap->width(), bitmap->height());
+            bitmap = bitmap->cut({static_cast<double>(kept.x), static_cast<double>(kept.y), static_cast<double>(kept.w),
+                                  static_cast<double>(kept.h)});
+        }
+    }
     if (!bitmap)
         throw std::runtime_error(fmt::format("{} is not a picture.", file.string()));
     return std::move(*bitmap);
@@ -94,9 +128,9 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, int maxSide) {
     int width = 0;
     int height = 0;
     if (WebPGetInfo(bytesOf(bytes), bytes.size(), &width, &height))
-        return std::max(width, height) <= maxSide ? decodeWebp(bytes, width, height) : std::nullopt;
-    const std::optional<std::uint32_t> side = longerSideOfPng(bytes);
-    return side && std::cmp_less_equal(*side, maxSide) ? decodePng(bytes) : std::nullopt;
+        return std::max(width, height) <= maxSide ? decodeWebp(bytes, width, height, std::nullopt) : std::nullopt;
+    const auto sides = sidesOfPng(bytes);
+    return sides && std::cmp_less_equal(std::max((*sides)[0], (*sides)[1]), maxSide) ? decodePng(bytes) : std::nullopt;
 }
 
 Size Bitmap::measure(const std::filesystem::path& file) {
@@ -106,6 +140,8 @@ Size Bitmap::measure(const std::filesystem::path& file) {
     int height = 0;
     if (WebPGetInfo(bytesOf({header.data(), header.size()}), header.size(), &width, &height))
         return {static_cast<double>(width), static_cast<double>(height)};
+    if (const auto sides = sidesOfPng({header.data(), header.size()}))
+        return {static_cast<double>((*sides)[0]), static_cast<double>((*sides)[1])};
     return load(file).size();
 }
 
@@ -148,6 +184,16 @@ void Bitmap::copy(const Bitmap& source, int x, int y) {
     for (int row = 0; row < source.height_; ++row)
         std::copy_n(source.pixels_.data() + source.indexOf(0, row), source.width_,
                     pixels_.data() + indexOf(x, y + row));
+}
+
+Bitmap Bitmap::cut(const Rect& area) const {
+    if (area.x < 0 || area.y < 0 || area.right() > width_ || area.bottom() > height_)
+        throw std::out_of_range("A part is cut from beyond a picture.");
+    Bitmap part(static_cast<int>(area.width), static_cast<int>(area.height));
+    for (int row = 0; row < part.height_; ++row)
+        std::copy_n(pixels_.data() + indexOf(static_cast<int>(area.x), static_cast<int>(area.y) + row), part.width_,
+                    part.pixels_.data() + part.indexOf(0, row));
+    return part;
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {

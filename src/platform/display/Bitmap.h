@@ -29,8 +29,9 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a WebP or PNG file; throws std::runtime_error when it cannot.
-    static Bitmap load(const std::filesystem::path& file);
+    /// Reads a WebP or PNG file; throws std::runtime_error when it cannot. With `part`, in pixels, only the pixels
+    /// that lie in it are kept, and a WebP file is decoded no further than it needs.
+    static Bitmap load(const std::filesystem::path& file, std::optional<Rect> part = {});
     /// The same for bytes from outside: nothing when they are no such picture, or a side is longer than `maxSide`.
     static std::optional<Bitmap> decode(std::string_view bytes, int maxSide);
     /// The size that load() would give, found without decoding where the format allows.
@@ -53,6 +54,8 @@ public:
     void multiply(double red, double green, double blue, double alpha);
     /// Replaces the pixels under `source`, put with its top left corner at (x, y). It must fit.
     void copy(const Bitmap& source, int x, int y);
+    /// The pixels that lie in `area`, which must lie within the picture.
+    Bitmap cut(const Rect& area) const;
 
     void savePng(const std::filesystem::path& file) const;
 

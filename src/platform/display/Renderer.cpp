@@ -12,6 +12,9 @@ namespace {
 
 constexpr Pixel BLACK{0, 0, 0, 0xFF};
 constexpr int PIXEL_BYTES = sizeof(Pixel);
+/// The pixels that may be decoded, or wait for the GPU, at once: a few of the largest atlases. More would hardly be
+/// quicker, as the uploads take their turns on this thread.
+constexpr std::size_t DECODING_BUDGET = 48 << 20;
 
 // SDL's other renderers lack the blend modes for premultiplied colours.
 SDL_Renderer* createOpenGlRenderer(SDL_Window& window, bool vsync) {
@@ -39,17 +42,19 @@ SDL_BlendMode blendModeOf(const DrawList::Call& call) {
     return opaque || call.mix == DrawList::Mix::Replace ? SDL_BLENDMODE_NONE : withSourceFactor(SDL_BLENDFACTOR_ONE);
 }
 
-void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area) {
+/// Puts the pixels within `area` at the same place of the texture, or that moved by (x, y).
+void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area, int x = 0, int y = 0) {
     if (!texture || area.empty())
         return;
     const SDL_Rect part{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                         static_cast<int>(area.height)};
-    SDL_UpdateTexture(texture, &part, &pixels.at(part.x, part.y), pixels.width() * PIXEL_BYTES);
+    const SDL_Rect target{part.x + x, part.y + y, part.w, part.h};
+    SDL_UpdateTexture(texture, &target, &pixels.at(part.x, part.y), pixels.width() * PIXEL_BYTES);
 }
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync) {
+Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
     recreateContext();
 }
 
@@ -85,7 +90,19 @@ void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
     source.context_ = context_;
     source.opaque_ = pixels.opaque();
     source.changed_.reset();
+    source.patches_.clear();
     update(source.uploaded_.get(), pixels, Rect::of(pixels.size()));
+}
+
+bool Renderer::holds(const TextureSource& source) const {
+    return source.uploaded_ && !source.context_.expired();
+}
+
+void Renderer::unload(TextureSource& source) {
+    if (!std::holds_alternative<Texture::Painter>(source.recipe_))
+        return;
+    source.uploaded_.reset();
+    source.context_.reset();
 }
 
 Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
@@ -104,10 +121,14 @@ Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
 }
 
 void Renderer::prepare(TextureSource& source) {
-    if (source.context_.expired())
+    if (source.context_.expired()) {
         restore(source);
-    else if (const std::optional<Rect> changed = std::exchange(source.changed_, std::nullopt))
-        update(source.uploaded_.get(), std::get<Bitmap>(source.recipe_), *changed);
+    } else if (const std::optional<Rect> changed = std::exchange(source.changed_, std::nullopt)) {
+        if (const auto* kept = std::get_if<Bitmap>(&source.recipe_))
+            update(source.uploaded_.get(), *kept, *changed);
+        for (const auto& [patch, x, y] : std::exchange(source.patches_, {}))
+            update(source.uploaded_.get(), patch, Rect::of(patch.size()), x, y);
+    }
 }
 
 void Renderer::restore(TextureSource& source) {

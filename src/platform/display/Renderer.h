@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Instance.h"
+#include "platform/display/DecodeQueue.h"
 #include "platform/display/DrawList.h"
 
 #include <memory>
@@ -23,6 +24,12 @@ public:
 
     /// Uploads pixels that are at hand, so that the source need not make them.
     void upload(TextureSource& source, const Bitmap& pixels);
+    /// Whether the source's pixels are on the GPU.
+    bool holds(const TextureSource& source) const;
+    /// Frees the GPU's copy of pixels that the source makes from a file. They are made again when it is next drawn.
+    void unload(TextureSource& source);
+    /// Through which pictures are decoded.
+    DecodeQueue& decodes() { return decodes_; }
     /// Starts again after a lost context; textures come back as they are drawn.
     void recreateContext();
 
@@ -40,6 +47,7 @@ private:
     std::shared_ptr<SDL_Renderer> context_;
     GpuTexture layer_;
     Size layerSize_;
+    DecodeQueue decodes_;
 };
 
 } // namespace hd

@@ -19,10 +19,29 @@ Texture::Painter painterOf(std::filesystem::path file, std::function<void(Bitmap
     };
 }
 
-struct LoadedFile {
-    Size size;
-    std::optional<Bitmap> pixels;
-};
+std::function<std::optional<Bitmap>()> decoding(Texture::Painter paint) {
+    return [paint = std::move(paint)]() -> std::optional<Bitmap> {
+        try {
+            return paint();
+        } catch (const std::runtime_error& error) {
+            logWarning("{}", error.what());
+            return std::nullopt;
+        }
+    };
+}
+
+std::size_t bytesOf(Size pixels) {
+    return static_cast<std::size_t>(pixels.width * pixels.height) * sizeof(Pixel);
+}
+
+/// What the file will take once decoded; nothing for a file that is no picture, whose reading will fail.
+std::size_t decodedBytesOf(const std::filesystem::path& file) {
+    try {
+        return bytesOf(Bitmap::measure(file));
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -32,33 +51,48 @@ Texture::Texture(std::shared_ptr<TextureSource> source, double scale)
 void Texture::load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
                    std::function<void(Texture)> done) {
     const Painter paint = painterOf(file, std::move(options.effect));
+    const double scale = options.scale;
     // Without a renderer the picture may never be drawn, and its size is all that is needed for now.
-    const auto read = [file, paint, decode = Renderer::exists()]() -> std::optional<LoadedFile> {
-        try {
-            if (!decode)
-                return LoadedFile{Bitmap::measure(file)};
-            Bitmap pixels = paint();
-            return LoadedFile{pixels.size(), std::move(pixels)};
-        } catch (const std::runtime_error& error) {
-            logWarning("{}", error.what());
-            return std::nullopt;
-        }
+    if (!Renderer::exists() || options.deferred) {
+        const auto measure = [file]() -> std::optional<Size> {
+            try {
+                return Bitmap::measure(file);
+            } catch (const std::runtime_error& error) {
+                logWarning("{}", error.what());
+                return std::nullopt;
+            }
+        };
+        return scheduler().inBackground(owner, measure, [paint, scale, done](std::optional<Size> size) {
+            done(size ? Texture(std::make_shared<TextureSource>(*size, paint), scale) : Texture());
+        });
+    }
+    const auto start = [lifetime = owner.lifetime(), &owner, paint, scale, done](DecodeQueue::Ticket ticket) {
+        if (!lifetime.isAlive())
+            return;
+        const auto deliver = [ticket, paint, scale, done](std::optional<Bitmap> pixels) mutable {
+            if (!pixels)
+                return done({});
+            auto source = std::make_shared<TextureSource>(pixels->size(), paint);
+            Renderer::instance().upload(*source, *pixels);
+            pixels.reset();
+            ticket.reset();
+            done(Texture(std::move(source), scale));
+        };
+        scheduler().inBackground(owner, decoding(paint), deliver);
     };
-    const auto deliver = [paint, scale = options.scale, done = std::move(done)](std::optional<LoadedFile> loaded) {
-        if (!loaded)
-            return done({});
-        auto source = std::make_shared<TextureSource>(loaded->size, paint);
-        if (loaded->pixels)
-            Renderer::instance().upload(*source, *loaded->pixels);
-        loaded.reset();
-        done(Texture(std::move(source), scale));
-    };
-    scheduler().inBackground(owner, read, deliver);
+    Renderer::instance().decodes().enter(decodedBytesOf(file), start);
 }
 
 Texture Texture::fromFile(const std::filesystem::path& file, TextureOptions options) {
     return {std::make_shared<TextureSource>(Bitmap::measure(file), painterOf(file, std::move(options.effect))),
             options.scale};
+}
+
+Texture Texture::fromFilePart(const std::filesystem::path& file, const Rect& part, double scale) {
+    const Size whole = Bitmap::measure(file);
+    const Rect kept = part.intersection(Rect::of(whole));
+    auto source = std::make_shared<TextureSource>(kept.size(), [file, kept] { return Bitmap::load(file, kept); });
+    return Texture(std::move(source), scale).trimmedRegion(Rect::of(kept.size()), kept.topLeft(), whole);
 }
 
 Texture Texture::fromBitmap(Bitmap bitmap, double scale) {
@@ -91,6 +125,42 @@ Texture Texture::trimmedRegion(const Rect& pixels, Point offset, Size frame) con
     part.offset_ = offset + kept.topLeft() - pixels.topLeft();
     part.frame_ = frame;
     return part;
+}
+
+void Texture::grow(int width, int height) {
+    const Size size{static_cast<double>(width), static_cast<double>(height)};
+    source_->resize(size);
+    if (Renderer::exists())
+        Renderer::instance().unload(*source_);
+    region_ = Rect::of(size);
+    offset_ = {};
+    frame_ = size;
+}
+
+void Texture::unload() const {
+    if (source_ && Renderer::exists())
+        Renderer::instance().unload(*source_);
+}
+
+void Texture::reload(const Owner& owner, std::function<void()> done) const {
+    const Painter* paint = source_ ? source_->painter() : nullptr;
+    if (!paint || !Renderer::exists() || Renderer::instance().holds(*source_))
+        return done();
+    const auto start = [lifetime = owner.lifetime(), &owner, paint = *paint, source = source_,
+                        done = std::move(done)](DecodeQueue::Ticket ticket) {
+        if (!lifetime.isAlive())
+            return;
+        // It may have been drawn, and so made again, in the meantime.
+        const auto deliver = [ticket, source, done](std::optional<Bitmap> pixels) mutable {
+            if (pixels && !Renderer::instance().holds(*source))
+                Renderer::instance().upload(*source, *pixels);
+            pixels.reset();
+            ticket.reset();
+            done();
+        };
+        scheduler().inBackground(owner, decoding(paint), deliver);
+    };
+    Renderer::instance().decodes().enter(bytesOf(source_->size()), start);
 }
 
 void Texture::write(const Bitmap& patch, int x, int y) const {

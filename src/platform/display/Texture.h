@@ -19,6 +19,8 @@ struct TextureOptions {
     double scale = 1;
     /// Alters the picture each time that it has been decoded, possibly on a worker thread.
     std::function<void(Bitmap&)> effect;
+    /// The pixels are not decoded now, but when the picture is first drawn or reloaded: for one that is not shown soon.
+    bool deferred = false;
 };
 
 /// A shared handle to a picture on the GPU, or to a part of one. Copies are cheap, and the memory is freed with the
@@ -35,6 +37,9 @@ public:
                      std::function<void(Texture)> done);
     /// A file that is decoded when it is first drawn; for small pictures. Throws when the file is no picture.
     static Texture fromFile(const std::filesystem::path& file, TextureOptions options = {});
+    /// The same for a large picture of which the screen shows only `part`, in whole pixels: no more is decoded, and the
+    /// rest of the picture is transparent.
+    static Texture fromFilePart(const std::filesystem::path& file, const Rect& part, double scale = 1);
     /// Keeps the bitmap, so that write() can change it.
     static Texture fromBitmap(Bitmap bitmap, double scale = 1);
     /// `paint` is called when the texture is first drawn, and after a lost context; it must give this size.
@@ -57,7 +62,18 @@ public:
     /// The part that lies in `pixels`, shown at `offset` within a transparent frame; all in pixels.
     Texture trimmedRegion(const Rect& pixels, Point offset, Size frame) const;
 
-    /// Replaces pixels of a texture made by fromBitmap(), for every handle to it.
+    /// Makes a texture made by fromPainter() larger, for every handle to it: its painter must give the new size from
+    /// then on, and what was cut from it keeps its place.
+    void grow(int width, int height);
+
+    /// For a picture read from a file: frees its pixels for as long as nothing shows it, for every handle to it.
+    /// Drawing it reads the file again at once; reload() does so on a worker.
+    void unload() const;
+    /// Calls `done` once the pixels of an unloaded picture are back: at once if they are there, or it has none to make.
+    void reload(const Owner& owner, std::function<void()> done) const;
+
+    /// Replaces pixels of a texture made by fromBitmap(), for every handle to it; or of one made by fromPainter(),
+    /// whose painter must give them as well from then on.
     void write(const Bitmap& patch, int x, int y) const;
 
 private:

@@ -19,16 +19,27 @@ public:
     Size size() const { return size_; }
     /// False until the pixels have been seen.
     bool opaque() const { return opaque_; }
+    /// What makes the pixels again from a file, if that is where they come from.
+    const Texture::Painter* painter() const { return std::get_if<Texture::Painter>(&recipe_); }
 
     void write(const Bitmap& patch, int x, int y);
+    /// For one whose recipe now makes pixels of that size.
+    void resize(Size size) { size_ = size; }
 
 private:
     friend class Renderer;
+
+    struct Patch {
+        Bitmap pixels;
+        int x;
+        int y;
+    };
 
     Size size_;
     Recipe recipe_;
     bool opaque_ = false;
     std::optional<Rect> changed_; ///< written since the upload
+    std::vector<Patch> patches_;  ///< written since the upload, where no bitmap is kept
     std::shared_ptr<SDL_Texture> uploaded_;
     std::weak_ptr<void> context_; ///< expires when the upload is lost
 };

@@ -26,6 +26,8 @@ constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
 /// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
 /// pictures, and then keeps their memory after they are freed.
 constexpr int LARGE_ALLOCATION = 1 << 20;
+/// In pixels of the splash picture.
+constexpr double SPLASH_MARGIN = 2;
 
 Milliseconds timeOfStep(std::int64_t step) {
     return std::chrono::round<Milliseconds>(FRAME * step);
@@ -74,13 +76,23 @@ void Runtime::readFile(const Owner& owner, const std::filesystem::path& file,
         owner, [file] { return readWholeFile(file); }, std::move(done));
 }
 
-void Runtime::showSplash(const Texture& picture) {
-    if (options_.mode != Mode::Desktop || !picture)
+void Runtime::showSplash(const std::filesystem::path& picture) {
+    if (options_.mode != Mode::Desktop)
         return;
-    Image splash(picture);
+    const Size whole = Bitmap::measure(picture);
+    const Size screen = stage_->stageSize();
+    const double zoom = std::max(screen.width / whole.width, screen.height / whole.height);
+    // What the edges of the screen cut off is not decoded, but for the pixels beside the edge that the filter and the
+    // decoder's smoothing of colours look at.
+    const Size shown = screen * (1 / zoom);
+    const Point corner = (Point{whole.width, whole.height} - Point{shown.width, shown.height}) * 0.5;
+    const Rect part = Rect::between(std::floor(corner.x) - SPLASH_MARGIN, std::floor(corner.y) - SPLASH_MARGIN,
+                                    std::ceil(corner.x + shown.width) + SPLASH_MARGIN,
+                                    std::ceil(corner.y + shown.height) + SPLASH_MARGIN);
+    Image splash(Texture::fromFilePart(picture, part));
     splash.alignPivot();
-    splash.setScale(std::max(stage_->stageWidth() / picture.width(), stage_->stageHeight() / picture.height()));
-    splash.setPosition(Rect::of(stage_->stageSize()).center());
+    splash.setScale(zoom);
+    splash.setPosition(Rect::of(screen).center());
     screen_->show(splash);
 }
 

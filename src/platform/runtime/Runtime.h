@@ -61,8 +61,9 @@ public:
     void readFile(const Owner& owner, const std::filesystem::path& file,
                   std::function<void(std::optional<std::string>)> done);
 
-    /// Shows a picture at once, zoomed to cover the screen, until the first frame.
-    void showSplash(const Texture& picture);
+    /// Shows a picture file at once, zoomed to cover the screen, until the first frame. Throws std::runtime_error when
+    /// the file is no picture.
+    void showSplash(const std::filesystem::path& picture);
     /// Exits when the present frame is over.
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }

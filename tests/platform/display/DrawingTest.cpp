@@ -188,6 +188,27 @@ TEST_F(DrawingTest, EveryKindOfTextureComesBackAfterALostContext) {
     }
 }
 
+TEST_F(DrawingTest, AnUnloadedPictureComesBackWhenReloadedOrDrawn) {
+    const auto file = device.dataDirectory() / "moon.png";
+    Bitmap(20, 20, Pixel::of(WHITE)).savePng(file);
+    const Texture moon = load(file);
+    stage.add<Image>(moon);
+    const Texture shown = plain(20, 20, BLUE);
+    stage.add<Image>(shown).setX(20);
+
+    moon.unload();
+    shown.unload();
+    expectPixels({{10, 10, WHITE}, {30, 10, BLUE}});
+
+    moon.unload();
+    bool back = false;
+    moon.reload(device, [&] { back = true; });
+    device.advanceFrames();
+    EXPECT_TRUE(back);
+    std::filesystem::remove(file);
+    expectPixels({{10, 10, WHITE}});
+}
+
 TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {
     std::ofstream(device.dataDirectory() / "empty.png");
     std::ofstream(device.dataDirectory() / "text.png") << "Boo!";

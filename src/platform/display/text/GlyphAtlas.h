@@ -3,7 +3,9 @@
 #include "platform/display/Texture.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace hd {
 
@@ -21,10 +23,18 @@ public:
     Glyph glyph(FontFace& face, char32_t character, double pixelSize);
 
 private:
-    Texture store(const Bitmap& bitmap);
+    using Key = std::tuple<FontFace*, char32_t, double>;
+    /// What a page holds, by where it lies, so that the page can be drawn again without a copy kept in memory.
+    struct Contents {
+        std::vector<std::pair<Key, Point>> glyphs;
+        int height = 0;
+    };
 
-    std::map<std::tuple<const FontFace*, char32_t, double>, Glyph> glyphs_;
+    Texture store(const Key& key, const Bitmap& bitmap);
+
+    std::map<Key, Glyph> glyphs_;
     Texture page_;
+    std::shared_ptr<Contents> contents_;
     int x_ = 0;
     int y_ = 0;
     int rowHeight_ = 0;

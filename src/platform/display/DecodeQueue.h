@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace hd {
+
+/// Lets pictures be decoded on the workers only as long as the pixels in hand stay within a budget, so that many large
+/// pictures asked for at once do not all lie in memory at once, each beside the decoder's own copy. A picture is let
+/// through when nothing else is in hand, however large it is.
+class DecodeQueue {
+public:
+    /// Held from the start of a decoding until its pixels are on the GPU or dropped.
+    using Ticket = std::shared_ptr<void>;
+
+    explicit DecodeQueue(std::size_t budget);
+
+    /// Calls `start` once `bytes` fit: at once, or when tickets held so far have been dropped.
+    void enter(std::size_t bytes, std::function<void(Ticket)> start);
+
+private:
+    struct State;
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace hd
