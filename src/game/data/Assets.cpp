@@ -107,6 +107,25 @@ void Assets::removeAtlaseFromCache(Name name) {
     instance().textures_.erase(file);
 }
 
+const Texture* Assets::cachedTextureOf(Name name) {
+    const Name file = fileOf(name);
+    if (const auto atlas = instance().atlases_.find(file); atlas != instance().atlases_.end())
+        return &atlas->second.texture();
+    const auto single = instance().textures_.find(file);
+    return single == instance().textures_.end() ? nullptr : &single->second;
+}
+
+void Assets::unloadFromCache(Name name) {
+    if (const Texture* texture = cachedTextureOf(name))
+        texture->unload();
+}
+
+void Assets::reloadToCache(const Owner& owner, Name name, std::function<void()> callback) {
+    if (const Texture* texture = cachedTextureOf(name))
+        return texture->reload(owner, std::move(callback));
+    callback();
+}
+
 std::filesystem::path Assets::contentUrl(Name file) {
     return runtime().contentDirectory() /
            fmt::format("images/content/{}/{}.webp", InitializationAtlases::atlasesType(), file);
