@@ -113,11 +113,20 @@ void InitializationAtlases::startInitGameView() {
         self.checkToLoadedAtlases();
 }
 
-void InitializationAtlases::checkToLoadedAtlases() const {
-    if (gameViewAsked_)
-        InitializationProgress::dispatchEvent(InitializationEvent::START_FIRST_GAME_VIEW_STEP_INITIALIZATION);
-    else
-        InitializationProgress::deleteBlackBgInStart();
+void InitializationAtlases::checkToLoadedAtlases() {
+    if (!gameViewAsked_)
+        return InitializationProgress::deleteBlackBgInStart();
+    // The pixels of the figures were put off until now, so that the start screen need not hold them as well.
+    std::vector<std::string> tableOnly = list_;
+    std::erase_if(tableOnly, [](const std::string& file) { return !TexturLoader::isTableOnly(file); });
+    const auto missing = std::make_shared<Latch>(static_cast<int>(tableOnly.size()) + 1);
+    const auto arrive = [missing] {
+        if (missing->arrive())
+            InitializationProgress::dispatchEvent(InitializationEvent::START_FIRST_GAME_VIEW_STEP_INITIALIZATION);
+    };
+    for (const std::string& file : tableOnly)
+        Assets::reloadToCache(*this, file, arrive);
+    arrive();
 }
 
 void InitializationAtlases::drawCardIcon() {

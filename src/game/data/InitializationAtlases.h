@@ -39,7 +39,7 @@ private:
     void buildList();
     void startBatch();
     void loadingControlCenter();
-    void checkToLoadedAtlases() const;
+    void checkToLoadedAtlases();
     void drawCardIcon();
     void checkIsHere();
 

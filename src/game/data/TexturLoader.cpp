@@ -12,6 +12,8 @@ namespace {
 
 constexpr int ATTEMPTS = 3;
 constexpr Milliseconds RETRY_PAUSE = 200ms;
+/// The beginning of the names of the figures' atlases.
+constexpr std::string_view TABLE_ONLY = "inGameFigures";
 
 /// What is done to a picture as it is decoded: the plain sky is turned into a faint blue veil.
 std::function<void(Bitmap&)> checkGorEffects(std::string_view name) {
@@ -21,7 +23,8 @@ std::function<void(Bitmap&)> checkGorEffects(std::string_view name) {
 }
 
 void attempt(int number, const Owner& owner, const std::string& name, const std::function<void(Texture)>& done) {
-    const TextureOptions options{1 / gameSettings().atlasScaleFactor, checkGorEffects(name)};
+    const TextureOptions options{1 / gameSettings().atlasScaleFactor, checkGorEffects(name),
+                                 TexturLoader::isTableOnly(name)};
     Texture::load(owner, Assets::contentUrl(name), options, [number, &owner, name, done](Texture texture) {
         if (texture)
             done(std::move(texture));
@@ -33,6 +36,10 @@ void attempt(int number, const Owner& owner, const std::string& name, const std:
 }
 
 } // namespace
+
+bool TexturLoader::isTableOnly(std::string_view name) {
+    return name.starts_with(TABLE_ONLY);
+}
 
 void TexturLoader::load(const Owner& owner, const std::string& name, std::function<void(Texture)> done) {
     attempt(1, owner, name, done);

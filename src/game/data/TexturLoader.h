@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace hd {
 
@@ -13,6 +14,9 @@ class TexturLoader {
 public:
     /// Tries a few times; a file that still cannot be read is reported on the start-up bus, and `done` is not called.
     static void load(const Owner& owner, const std::string& name, std::function<void(Texture)> done);
+    /// Whether only the table shows the file's pictures. Their pixels are then read when the table is first built
+    /// rather than at start-up, and stay in memory from then on.
+    static bool isTableOnly(std::string_view name);
 };
 
 } // namespace hd
