@@ -84,9 +84,6 @@ public:
     static void addToCache(const std::string& file, Texture texture);
     /// Releases the atlas that holds a region or bears the name, or else the file of that name.
     static void removeAtlaseFromCache(Name name);
-    /// Frees the pixels of that atlas or file for as long as nothing shows it; it stays cached, and is read again when
-    /// it is drawn or reloaded.
-    static void unloadFromCache(Name name);
     /// Calls back once its pixels are back: at once if they are there, or if it is not cached.
     static void reloadToCache(const Owner& owner, Name name, std::function<void()> callback);
 
