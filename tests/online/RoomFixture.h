@@ -48,6 +48,15 @@ protected:
         awaitTable(guest);
     }
 
+    /// A room of the host and one guest, at its first card.
+    static void startGameOfTwo(RemoteGame& host, RemoteGame& guest) {
+        createRoom(host, {"human_online"});
+        join(guest);
+        for (RemoteGame* device : {&host, &guest})
+            device->tap("buttonGo");
+        awaitCard(host, 1);
+        awaitCard(guest, 1);
+    }
     static void awaitTable(RemoteGame& device, Where where = Where::current()) {
         device.awaitState([](const Value& state) { return state["screen"] == ""; }, where);
         device.setSpeed(SPEED);

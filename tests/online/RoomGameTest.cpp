@@ -250,14 +250,7 @@ class OutageTest : public RoomFixture {
 protected:
     explicit OutageTest(ServerOptions options = {}) : RoomFixture(std::move(options)) {}
 
-    void SetUp() override {
-        createRoom(ann, {"human_online"});
-        join(bo);
-        ann.tap("buttonGo");
-        bo.tap("buttonGo");
-        awaitCard(ann, 1);
-        awaitCard(bo, 1);
-    }
+    void SetUp() override { startGameOfTwo(ann, bo); }
 
     RemoteGame& ann = launch("Ann", R"({"cardNumber": 2})");
     RemoteGame& bo = launch("Bo");
@@ -334,12 +327,7 @@ protected:
 TEST_P(FreezeTest, AStoppedGameCatchesUpWithTheGrabsMadeMeanwhile) {
     RemoteGame& ann = launch("Ann", R"({"cardNumber": 3})");
     RemoteGame& bo = launch("Bo");
-    createRoom(ann, {"human_online"});
-    join(bo);
-    ann.tap("buttonGo");
-    bo.tap("buttonGo");
-    awaitCard(ann, 1);
-    awaitCard(bo, 1);
+    startGameOfTwo(ann, bo);
     // At the real pace, so that the services' times and the devices' agree.
     for (RemoteGame* device : {&ann, &bo})
         device->setSpeed(1);
