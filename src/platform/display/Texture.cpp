@@ -19,15 +19,33 @@ Texture::Painter painterOf(std::filesystem::path file, std::function<void(Bitmap
     };
 }
 
-std::function<std::optional<Bitmap>()> decoding(Texture::Painter paint) {
-    return [paint = std::move(paint)]() -> std::optional<Bitmap> {
+/// For a worker: `read`, whose failure is told in the log and gives nothing.
+template <typename Read>
+auto orNothing(Read read) {
+    return [read = std::move(read)]() -> std::optional<std::invoke_result_t<Read&>> {
         try {
-            return paint();
+            return read();
         } catch (const std::runtime_error& error) {
             logWarning("{}", error.what());
             return std::nullopt;
         }
     };
+}
+
+/// Decodes on a worker once the queue lets `bytes` through, and hands the pixels to `use`, which puts them on the GPU;
+/// the pixels count against the queue until then.
+void decodeInTurn(const Owner& owner, std::size_t bytes, Texture::Painter paint,
+                  std::function<void(std::optional<Bitmap>)> use) {
+    const auto start = [lifetime = owner.lifetime(), &owner, paint = std::move(paint),
+                        use = std::move(use)](DecodeQueue::Ticket ticket) {
+        if (!lifetime.isAlive())
+            return;
+        scheduler().inBackground(owner, orNothing(paint), [ticket, use](std::optional<Bitmap> pixels) mutable {
+            use(std::move(pixels));
+            ticket.reset();
+        });
+    };
+    Renderer::instance().decodes().enter(bytes, start);
 }
 
 std::size_t bytesOf(Size pixels) {
@@ -54,33 +72,19 @@ void Texture::load(const Owner& owner, const std::filesystem::path& file, Textur
     const double scale = options.scale;
     // Without a renderer the picture may never be drawn, and its size is all that is needed for now.
     if (!Renderer::exists() || options.deferred) {
-        const auto measure = [file]() -> std::optional<Size> {
-            try {
-                return Bitmap::measure(file);
-            } catch (const std::runtime_error& error) {
-                logWarning("{}", error.what());
-                return std::nullopt;
-            }
-        };
+        const auto measure = orNothing([file] { return Bitmap::measure(file); });
         return scheduler().inBackground(owner, measure, [paint, scale, done](std::optional<Size> size) {
             done(size ? Texture(std::make_shared<TextureSource>(*size, paint), scale) : Texture());
         });
     }
-    const auto start = [lifetime = owner.lifetime(), &owner, paint, scale, done](DecodeQueue::Ticket ticket) {
-        if (!lifetime.isAlive())
-            return;
-        const auto deliver = [ticket, paint, scale, done](std::optional<Bitmap> pixels) mutable {
-            if (!pixels)
-                return done({});
-            auto source = std::make_shared<TextureSource>(pixels->size(), paint);
-            Renderer::instance().upload(*source, *pixels);
-            pixels.reset();
-            ticket.reset();
-            done(Texture(std::move(source), scale));
-        };
-        scheduler().inBackground(owner, decoding(paint), deliver);
-    };
-    Renderer::instance().decodes().enter(decodedBytesOf(file), start);
+    decodeInTurn(owner, decodedBytesOf(file), paint, [paint, scale, done](std::optional<Bitmap> pixels) {
+        if (!pixels)
+            return done({});
+        auto source = std::make_shared<TextureSource>(pixels->size(), paint);
+        Renderer::instance().upload(*source, *pixels);
+        pixels.reset();
+        done(Texture(std::move(source), scale));
+    });
 }
 
 Texture Texture::fromFile(const std::filesystem::path& file, TextureOptions options) {
@@ -146,21 +150,14 @@ void Texture::reload(const Owner& owner, std::function<void()> done) const {
     const Painter* paint = source_ ? source_->painter() : nullptr;
     if (!paint || !Renderer::exists() || Renderer::instance().holds(*source_))
         return done();
-    const auto start = [lifetime = owner.lifetime(), &owner, paint = *paint, source = source_,
-                        done = std::move(done)](DecodeQueue::Ticket ticket) {
-        if (!lifetime.isAlive())
-            return;
-        // It may have been drawn, and so made again, in the meantime.
-        const auto deliver = [ticket, source, done](std::optional<Bitmap> pixels) mutable {
-            if (pixels && !Renderer::instance().holds(*source))
-                Renderer::instance().upload(*source, *pixels);
-            pixels.reset();
-            ticket.reset();
-            done();
-        };
-        scheduler().inBackground(owner, decoding(paint), deliver);
-    };
-    Renderer::instance().decodes().enter(bytesOf(source_->size()), start);
+    decodeInTurn(owner, bytesOf(source_->size()), *paint,
+                 [source = source_, done = std::move(done)](std::optional<Bitmap> pixels) {
+                     // It may have been drawn, and so made again, in the meantime.
+                     if (pixels && !Renderer::instance().holds(*source))
+                         Renderer::instance().upload(*source, *pixels);
+                     pixels.reset();
+                     done();
+                 });
 }
 
 void Texture::write(const Bitmap& patch, int x, int y) const {
