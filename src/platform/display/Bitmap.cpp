@@ -71,6 +71,11 @@ SDL_Rect wholePixelsOf(const Rect& part, int width, int height) {
     return {left, top, right - left, bottom - top};
 }
 
+Rect rectOf(const SDL_Rect& pixels) {
+    return {static_cast<double>(pixels.x), static_cast<double>(pixels.y), static_cast<double>(pixels.w),
+            static_cast<double>(pixels.h)};
+}
+
 std::optional<Bitmap> decodePng(std::string_view bytes) {
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     // Starting the PNG decoder is not safe on two threads at once.
@@ -109,15 +114,11 @@ Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<Rect> part)
         const SDL_Rect even{kept.x & ~1, kept.y & ~1, kept.w + (kept.x & 1), kept.h + (kept.y & 1)};
         bitmap = decodeWebp(*bytes, width, height, even);
         if (bitmap && (even.x != kept.x || even.y != kept.y))
-            bitmap = bitmap->cut({static_cast<double>(kept.x - even.x), static_cast<double>(kept.y - even.y),
-                                  static_cast<double>(kept.w), static_cast<double>(kept.h)});
+            bitmap = bitmap->cut(rectOf({kept.x - even.x, kept.y - even.y, kept.w, kept.h}));
     } else {
         bitmap = decode(*bytes, std::numeric_limits<int>::max());
-        if (bitmap && part) {
-            const SDL_Rect kept = wholePixelsOf(*part, bitmap->width(), bitmap->height());
-            bitmap = bitmap->cut({static_cast<double>(kept.x), static_cast<double>(kept.y), static_cast<double>(kept.w),
-                                  static_cast<double>(kept.h)});
-        }
+        if (bitmap && part)
+            bitmap = bitmap->cut(rectOf(wholePixelsOf(*part, bitmap->width(), bitmap->height())));
     }
     if (!bitmap)
         throw std::runtime_error(fmt::format("{} is not a picture.", file.string()));
