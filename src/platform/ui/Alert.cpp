@@ -63,8 +63,9 @@ void Alert::draw() {
     const Point shift{0, Rect::of(size()).center().y - hugged.center().y};
     placeChildren(shift);
     panel_->setPosition(hugged.x - panelMargin_.left, hugged.y + shift.y - panelMargin_.top);
-    panel_->setWidth(panelMargin_.around(hugged.size()).width);
-    panel_->setHeight(panelMargin_.around(hugged.size()).height);
+    const Size framed = panelMargin_.around(hugged.size());
+    panel_->setWidth(framed.width);
+    panel_->setHeight(framed.height);
 }
 
 void Alert::choose(const Choice& choice) {
