@@ -62,7 +62,7 @@ TEST_F(BakerTest, TrimmedPicturesComeBackInPlaceInBothSets) {
             for (int x = 0; x < 100; x += step)
                 ASSERT_EQ(candle.at(x / step, y / step).red, x >= 20 && x < 30 && y >= 40 && y < 70 ? 255 : 0);
     }
-    EXPECT_LT(readBakedPicture(root / "baked/images/content/2048/propsAtlas.webp").height(), 50);
+    EXPECT_LT(readBakedPicture(root / "baked/images/content/2048/propsAtlas.ktx").height(), 50);
 }
 
 TEST_F(BakerTest, EdgesAreRepeatedIntoTheGapBetweenRegions) {
@@ -70,7 +70,7 @@ TEST_F(BakerTest, EdgesAreRepeatedIntoTheGapBetweenRegions) {
     write("art/props/red.svg", svg(10, {0, 0, 10, 10}, "#f00"));
     bake();
 
-    const Bitmap atlas = readBakedPicture(root / "baked/images/content/2048/propsAtlas.webp");
+    const Bitmap atlas = readBakedPicture(root / "baked/images/content/2048/propsAtlas.ktx");
     ASSERT_EQ(atlas.width(), 24);
     for (int x = 0; x < atlas.width(); ++x)
         EXPECT_EQ(x < 12 ? atlas.at(x, 5).blue : atlas.at(x, 5).red, 255) << x;
@@ -92,7 +92,7 @@ TEST_F(BakerTest, OnlyWhatChangedIsMadeAgain) {
 
     fs::remove(root / "content/art/rooms/attic.svg");
     bake();
-    EXPECT_FALSE(fs::exists(root / "baked/images/content/1024/attic.webp"));
+    EXPECT_FALSE(fs::exists(root / "baked/images/content/1024/attic.ktx"));
 }
 
 TEST_F(BakerTest, AFaultySourceIsNamed) {

@@ -26,7 +26,7 @@ std::map<std::string, Album> readBakedSet(const fs::path& baked, int set) {
         throw std::runtime_error(fmt::format("{}: {}", descriptionFile.string(), result.description()));
 
     std::map<std::string, Album> albums;
-    for (const fs::path& file : listFiles(baked / fmt::format("images/content/{}", set), ".webp")) {
+    for (const fs::path& file : listFiles(baked / fmt::format("images/content/{}", set), ".ktx")) {
         const std::string name = file.stem();
         const Bitmap picture = readBakedPicture(file);
         const pugi::xml_node atlas = description.document_element().find_child_by_attribute("imagePath", name.c_str());
@@ -39,6 +39,8 @@ std::map<std::string, Album> readBakedSet(const fs::path& baked, int set) {
 }
 
 Bitmap readBakedPicture(const fs::path& file) {
+    if (file.extension() == ".ktx")
+        return decodePacked(readFile(file));
     Bitmap picture = decodeWebp(readFile(file));
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {

@@ -62,6 +62,14 @@ Bitmap Bitmap::straightened() const {
     return straight;
 }
 
+Bitmap Bitmap::premultiplied() const {
+    Bitmap multiplied = *this;
+    for (Pixel& pixel : multiplied.pixels_)
+        for (std::uint8_t* channel : {&pixel.blue, &pixel.green, &pixel.red})
+            *channel = std::uint8_t((*channel * pixel.alpha + 127) / 255);
+    return multiplied;
+}
+
 void Bitmap::paste(const Bitmap& source, int left, int top, int extrusion) {
     const int right = std::min(left + source.width_ + extrusion, width_);
     const int bottom = std::min(top + source.height_ + extrusion, height_);

@@ -45,6 +45,8 @@ public:
     Bitmap halved() const;
     /// With straight alpha. Clear pixels take the colour of visible neighbours, so that no dark fringe is filtered in.
     Bitmap straightened() const;
+    /// With premultiplied alpha again, after straightened().
+    Bitmap premultiplied() const;
 
     /// Copies a picture in and repeats its edge pixels `extrusion` times outwards, as far as there is room.
     void paste(const Bitmap& source, int left, int top, int extrusion);

@@ -1,5 +1,7 @@
 #include "baker/Codecs.h"
 
+#include "platform/display/PackedPicture.h"
+
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <webp/decode.h>
@@ -107,6 +109,31 @@ std::string encodePng(Bitmap bitmap) {
     if (const auto status = cairo_surface_write_to_png_stream(surfaceOf(bitmap).get(), append, &file))
         throw std::runtime_error(cairo_status_to_string(status));
     return file;
+}
+
+std::string encodePacked(const Bitmap& bitmap) {
+    std::vector<PackedPicture::Rgba> pixels;
+    pixels.reserve(std::size_t(bitmap.width()) * bitmap.height());
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Pixel& pixel = bitmap.at(x, y);
+            pixels.push_back({pixel.red, pixel.green, pixel.blue, pixel.alpha});
+        }
+    return PackedPicture::pack(pixels, bitmap.width(), bitmap.height()).file();
+}
+
+Bitmap decodePacked(std::string_view bytes) {
+    const std::optional<PackedPicture> packed = PackedPicture::parse(bytes);
+    if (!packed)
+        throw std::runtime_error("damaged packed picture");
+    Bitmap bitmap(packed->width(), packed->height());
+    const std::vector<PackedPicture::Rgba> pixels = packed->unpack();
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const auto& [red, green, blue, alpha] = pixels[std::size_t(y) * bitmap.width() + x];
+            bitmap.at(x, y) = {blue, green, red, alpha};
+        }
+    return bitmap;
 }
 
 Surface surfaceOf(Bitmap& bitmap) {

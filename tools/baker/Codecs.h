@@ -20,6 +20,11 @@ Bitmap decodeWebp(std::string_view bytes);
 
 std::string encodePng(Bitmap bitmap);
 
+/// In blocks that the GPU draws as they are, from premultiplied pixels: the texture sets' form. The sides are rounded
+/// up to whole blocks.
+std::string encodePacked(const Bitmap& bitmap);
+Bitmap decodePacked(std::string_view bytes);
+
 /// A cairo surface over the bitmap's own pixels.
 Surface surfaceOf(Bitmap& bitmap);
 

@@ -14,7 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Region, name, place, frame)
 namespace {
 
 /// Raise this when the same sources should give other files than before, so that cached ones are not taken.
-constexpr int REVISION = 2;
+constexpr int REVISION = 5;
 constexpr int LONGEST_SIDE = 4096;
 /// Pixels by which each region's edge is repeated, so that filtering never reaches a neighbour.
 constexpr int EXTRUSION = 2;
@@ -43,7 +43,7 @@ BakedSheet composeAtlas(const Sheet& sheet, const Gallery& gallery) {
     for (std::size_t index = 0; index < cutOuts.size(); ++index)
         atlas.paste(cutOuts[index], packing.places[index].x, packing.places[index].y, EXTRUSION);
 
-    BakedSheet baked{encodeWebp(atlas, sheet.quality)};
+    BakedSheet baked{encodePacked(atlas.premultiplied())};
     for (const Picture& picture : sheet.pictures) {
         const std::size_t index = indices.at({picture.svgKey, picture.trim});
         baked.regions.push_back({picture.name, packing.places[index], frames[index]});
@@ -55,6 +55,8 @@ BakedSheet compose(const Sheet& sheet, const Gallery& gallery) {
     if (sheet.product == Product::Atlas)
         return composeAtlas(sheet, gallery);
     const Bitmap picture = gallery.bitmap(sheet.pictures.front(), sheet.set);
+    if (isInSets(sheet.product))
+        return {encodePacked(picture)};
     return {sheet.product == Product::NativePng ? encodePng(picture)
                                                 : encodeWebp(picture.straightened(), sheet.quality)};
 }
@@ -83,7 +85,7 @@ void checkNames(const std::vector<Sheet>& sheets) {
 
 fs::path Sheet::path() const {
     if (isInSets(product))
-        return fmt::format("images/content/{}/{}.webp", set, name);
+        return fmt::format("images/content/{}/{}.ktx", set, name);
     return fmt::format("images/native/{}.{}", name, product == Product::NativePng ? "png" : "webp");
 }
 

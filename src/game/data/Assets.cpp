@@ -123,7 +123,7 @@ void Assets::reloadToCache(const Owner& owner, Name name, std::function<void()> 
 
 std::filesystem::path Assets::contentUrl(Name file) {
     return runtime().contentDirectory() /
-           fmt::format("images/content/{}/{}.webp", InitializationAtlases::atlasesType(), file);
+           fmt::format("images/content/{}/{}.ktx", InitializationAtlases::atlasesType(), file);
 }
 
 } // namespace hd

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Handle.h"
+#include "platform/display/PackedPicture.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ int pitchOf(const Bitmap& bitmap) {
     return bitmap.width() * static_cast<int>(sizeof(Pixel));
 }
 
-// The large pictures are WebP, and libwebp writes them premultiplied straight into the bitmap.
+// The pictures outside the texture sets are WebP, and libwebp writes them premultiplied straight into the bitmap.
 std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height, const std::optional<SDL_Rect>& part) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
@@ -144,6 +145,14 @@ Size Bitmap::measure(const std::filesystem::path& file) {
     if (const auto sides = sidesOfPng({header.data(), header.size()}))
         return {static_cast<double>((*sides)[0]), static_cast<double>((*sides)[1])};
     return load(file).size();
+}
+
+Bitmap Bitmap::unpacked(const PackedPicture& picture) {
+    Bitmap bitmap(picture.width(), picture.height());
+    std::ranges::transform(picture.unpack(), bitmap.pixels_.begin(), [](const PackedPicture::Rgba& pixel) {
+        return Pixel{pixel[0], pixel[1], pixel[2], pixel[3]};
+    });
+    return bitmap;
 }
 
 Bitmap Bitmap::roundedRectangle(int width, int height, double cornerRadius, Rgb color) {

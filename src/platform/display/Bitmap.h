@@ -24,6 +24,8 @@ struct Pixel {
 };
 
 /// A picture in main memory, row by row from the top. It may be used on any thread.
+class PackedPicture;
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -36,6 +38,8 @@ public:
     static std::optional<Bitmap> decode(std::string_view bytes, int maxSide);
     /// The size that load() would give, found without decoding where the format allows.
     static Size measure(const std::filesystem::path& file);
+    /// The pixels of a picture packed for the GPU.
+    static Bitmap unpacked(const PackedPicture& picture);
 
     /// Filled shapes with smooth edges on a transparent ground.
     static Bitmap roundedRectangle(int width, int height, double cornerRadius, Rgb color);

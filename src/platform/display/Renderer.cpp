@@ -4,6 +4,7 @@
 #include "platform/display/TextureSource.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <stdexcept>
 
@@ -54,6 +55,33 @@ void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area, int x 
 
 } // namespace
 
+/// Hands the blocks of packed pictures to OpenGL, in the textures that SDL has made, where the context can draw them.
+Renderer::BlockUpload Renderer::blockUpload() {
+    // The renderer has just made its context current.
+    if (!SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc"))
+        return {};
+    const auto fill = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glCompressedTexImage2D"));
+    const auto errorOf = reinterpret_cast<GLenum(APIENTRY*)()>(SDL_GL_GetProcAddress("glGetError"));
+    if (!fill || !errorOf)
+        return {};
+    return [fill, errorOf](SDL_Texture& texture, const PackedPicture& picture) {
+        float width = 0;
+        float height = 0;
+        if (SDL_GL_BindTexture(&texture, &width, &height) != 0)
+            return false;
+        while (errorOf() != GL_NO_ERROR) {
+        }
+        // SDL makes a texture larger than asked where the GPU wants sides of powers of two; that would not fit.
+        const bool fits = width == 1 && height == 1;
+        if (fits)
+            fill(GL_TEXTURE_2D, 0, picture.glFormat(), picture.width(), picture.height(), 0,
+                 static_cast<GLsizei>(picture.blocks().size()), picture.blocks().data());
+        const bool filled = fits && errorOf() == GL_NO_ERROR;
+        SDL_GL_UnbindTexture(&texture);
+        return filled;
+    };
+}
+
 Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
     recreateContext();
 }
@@ -62,6 +90,7 @@ void Renderer::recreateContext() {
     layer_.reset();
     context_.reset();
     context_ = {createOpenGlRenderer(window_, vsync_), SDL_DestroyRenderer};
+    uploadBlocks_ = blockUpload();
 }
 
 void Renderer::present(const DrawList& list) {
@@ -86,12 +115,25 @@ Bitmap Renderer::capture(const DrawList& list) {
 }
 
 void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
-    source.uploaded_ = createTexture(pixels.size(), SDL_TEXTUREACCESS_STATIC);
+    GpuTexture texture = createTexture(pixels.size(), SDL_TEXTUREACCESS_STATIC);
+    update(texture.get(), pixels, Rect::of(pixels.size()));
+    hold(source, std::move(texture), pixels.opaque());
+}
+
+void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
+    const Size size{static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+    GpuTexture texture = uploadBlocks_ ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    if (!texture || !uploadBlocks_(*texture, picture))
+        return upload(source, Bitmap::unpacked(picture));
+    hold(source, std::move(texture), picture.opaque());
+}
+
+void Renderer::hold(TextureSource& source, GpuTexture texture, bool opaque) {
+    source.uploaded_ = std::move(texture);
     source.context_ = context_;
-    source.opaque_ = pixels.opaque();
+    source.opaque_ = opaque;
     source.changed_.reset();
     source.patches_.clear();
-    update(source.uploaded_.get(), pixels, Rect::of(pixels.size()));
 }
 
 bool Renderer::holds(const TextureSource& source) const {
@@ -99,7 +141,7 @@ bool Renderer::holds(const TextureSource& source) const {
 }
 
 void Renderer::unload(TextureSource& source) {
-    if (!std::holds_alternative<Texture::Painter>(source.recipe_))
+    if (!source.painter() && !source.reader())
         return;
     source.uploaded_.reset();
     source.context_.reset();
@@ -142,7 +184,10 @@ void Renderer::restore(TextureSource& source) {
             draw(*list, source.uploaded_.get(), {});
     } else {
         try {
-            upload(source, std::get<Texture::Painter>(source.recipe_)());
+            if (const Texture::Reader* read = source.reader())
+                upload(source, (*read)());
+            else
+                upload(source, (*source.painter())());
         } catch (const std::runtime_error& error) {
             source.opaque_ = false;
             logWarning("A picture stays blank: {}", error.what());

@@ -4,6 +4,7 @@
 #include "platform/display/DecodeQueue.h"
 #include "platform/display/DrawList.h"
 
+#include <functional>
 #include <memory>
 
 struct SDL_Renderer;
@@ -24,9 +25,12 @@ public:
 
     /// Uploads pixels that are at hand, so that the source need not make them.
     void upload(TextureSource& source, const Bitmap& pixels);
+    /// The same for a packed picture, which is unpacked only for a GPU that cannot draw it as it is.
+    void upload(TextureSource& source, const PackedPicture& picture);
     /// Whether the source's pixels are on the GPU.
     bool holds(const TextureSource& source) const;
-    /// Frees the GPU's copy of pixels that the source makes from a file. They are made again when it is next drawn.
+    /// Frees the GPU's copy of pixels that the source makes again (from a file, or by drawing). They are made again
+    /// when it is next drawn.
     void unload(TextureSource& source);
     /// Through which pictures are decoded.
     DecodeQueue& decodes() { return decodes_; }
@@ -35,8 +39,13 @@ public:
 
 private:
     using GpuTexture = std::shared_ptr<SDL_Texture>;
+    /// Fills a texture with blocks of a packed picture; false where the context cannot.
+    using BlockUpload = std::function<bool(SDL_Texture&, const PackedPicture&)>;
 
+    static BlockUpload blockUpload();
     GpuTexture createTexture(Size size, int access);
+    /// Makes the texture the source's upload.
+    void hold(TextureSource& source, GpuTexture texture, bool opaque);
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
@@ -45,6 +54,7 @@ private:
     SDL_Window& window_;
     bool vsync_;
     std::shared_ptr<SDL_Renderer> context_;
+    BlockUpload uploadBlocks_;
     GpuTexture layer_;
     Size layerSize_;
     DecodeQueue decodes_;

@@ -32,16 +32,17 @@ auto orNothing(Read read) {
     };
 }
 
-/// Decodes on a worker once the queue lets `bytes` through, and hands the pixels to `use`, which puts them on the GPU;
-/// the pixels count against the queue until then.
-void decodeInTurn(const Owner& owner, std::size_t bytes, Texture::Painter paint,
-                  std::function<void(std::optional<Bitmap>)> use) {
-    const auto start = [lifetime = owner.lifetime(), &owner, paint = std::move(paint),
+/// Decodes or reads on a worker once the queue lets `bytes` through, and hands the picture to `use`, which puts it on
+/// the GPU; the picture counts against the queue until then.
+template <typename Picture>
+void decodeInTurn(const Owner& owner, std::size_t bytes, std::function<Picture()> make,
+                  std::function<void(std::optional<Picture>)> use) {
+    const auto start = [lifetime = owner.lifetime(), &owner, make = std::move(make),
                         use = std::move(use)](DecodeQueue::Ticket ticket) {
         if (!lifetime.isAlive())
             return;
-        scheduler().inBackground(owner, orNothing(paint), [ticket, use](std::optional<Bitmap> pixels) mutable {
-            use(std::move(pixels));
+        scheduler().inBackground(owner, orNothing(make), [ticket, use](std::optional<Picture> picture) mutable {
+            use(std::move(picture));
             ticket.reset();
         });
     };
@@ -50,6 +51,15 @@ void decodeInTurn(const Owner& owner, std::size_t bytes, Texture::Painter paint,
 
 std::size_t bytesOf(Size pixels) {
     return static_cast<std::size_t>(pixels.width * pixels.height) * sizeof(Pixel);
+}
+
+/// What a packed picture of that size takes at most: a byte for each pixel.
+std::size_t packedBytesOf(Size pixels) {
+    return bytesOf(pixels) / sizeof(Pixel);
+}
+
+Size sizeOf(const std::array<int, 2>& sides) {
+    return {static_cast<double>(sides[0]), static_cast<double>(sides[1])};
 }
 
 /// What the file will take once decoded; nothing for a file that is no picture, whose reading will fail.
@@ -68,6 +78,8 @@ Texture::Texture(std::shared_ptr<TextureSource> source, double scale)
 
 void Texture::load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
                    std::function<void(Texture)> done) {
+    if (PackedPicture::isPacked(file))
+        return loadPacked(owner, file, options, std::move(done));
     const Painter paint = painterOf(file, std::move(options.effect));
     const double scale = options.scale;
     // Without a renderer the picture may never be drawn, and its size is all that is needed for now.
@@ -77,7 +89,7 @@ void Texture::load(const Owner& owner, const std::filesystem::path& file, Textur
             done(size ? Texture(std::make_shared<TextureSource>(*size, paint), scale) : Texture());
         });
     }
-    decodeInTurn(owner, decodedBytesOf(file), paint, [paint, scale, done](std::optional<Bitmap> pixels) {
+    decodeInTurn<Bitmap>(owner, decodedBytesOf(file), paint, [paint, scale, done](std::optional<Bitmap> pixels) {
         if (!pixels)
             return done({});
         auto source = std::make_shared<TextureSource>(pixels->size(), paint);
@@ -85,6 +97,28 @@ void Texture::load(const Owner& owner, const std::filesystem::path& file, Textur
         pixels.reset();
         done(Texture(std::move(source), scale));
     });
+}
+
+void Texture::loadPacked(const Owner& owner, const std::filesystem::path& file, const TextureOptions& options,
+                         std::function<void(Texture)> done) {
+    const Reader read = [file] { return PackedPicture::read(file); };
+    const double scale = options.scale;
+    if (!Renderer::exists() || options.deferred) {
+        const auto measure = orNothing([file] { return sizeOf(PackedPicture::measure(file)); });
+        return scheduler().inBackground(owner, measure, [read, scale, done](std::optional<Size> size) {
+            done(size ? Texture(std::make_shared<TextureSource>(*size, read), scale) : Texture());
+        });
+    }
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, unknown);
+    decodeInTurn<PackedPicture>(
+        owner, unknown ? 0 : bytes, read, [read, scale, done](std::optional<PackedPicture> picture) {
+            if (!picture)
+                return done({});
+            auto source = std::make_shared<TextureSource>(sizeOf({picture->width(), picture->height()}), read);
+            Renderer::instance().upload(*source, *picture);
+            done(Texture(std::move(source), scale));
+        });
 }
 
 Texture Texture::fromFile(const std::filesystem::path& file, TextureOptions options) {
@@ -147,17 +181,21 @@ void Texture::unload() const {
 }
 
 void Texture::reload(const Owner& owner, std::function<void()> done) const {
+    const Reader* read = source_ ? source_->reader() : nullptr;
     const Painter* paint = source_ ? source_->painter() : nullptr;
-    if (!paint || !Renderer::exists() || Renderer::instance().holds(*source_))
+    if ((!read && !paint) || !Renderer::exists() || Renderer::instance().holds(*source_))
         return done();
-    decodeInTurn(owner, bytesOf(source_->size()), *paint,
-                 [source = source_, done = std::move(done)](std::optional<Bitmap> pixels) {
-                     // It may have been drawn, and so made again, in the meantime.
-                     if (pixels && !Renderer::instance().holds(*source))
-                         Renderer::instance().upload(*source, *pixels);
-                     pixels.reset();
-                     done();
-                 });
+    // It may have been drawn, and so made again, by the time that the picture is at hand.
+    const auto upload = [source = source_, done = std::move(done)](auto picture) {
+        if (picture && !Renderer::instance().holds(*source))
+            Renderer::instance().upload(*source, *picture);
+        picture.reset();
+        done();
+    };
+    if (read)
+        decodeInTurn<PackedPicture>(owner, packedBytesOf(source_->size()), *read, upload);
+    else
+        decodeInTurn<Bitmap>(owner, bytesOf(source_->size()), *paint, upload);
 }
 
 void Texture::write(const Bitmap& patch, int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/PackedPicture.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,7 +18,8 @@ class TextureSource;
 struct TextureOptions {
     /// Pixels to a point: a texture's size on the stage is its size in pixels divided by this.
     double scale = 1;
-    /// Alters the picture each time that it has been decoded, possibly on a worker thread.
+    /// Alters the picture each time that it has been decoded, possibly on a worker thread. A packed picture is not
+    /// decoded, and stays as it is.
     std::function<void(Bitmap&)> effect;
     /// The pixels are not decoded now, but when the picture is first drawn or reloaded: for one that is not shown soon.
     bool deferred = false;
@@ -28,11 +30,14 @@ struct TextureOptions {
 class Texture {
 public:
     using Painter = std::function<Bitmap()>;
+    /// Reads a packed picture again from its file.
+    using Reader = std::function<PackedPicture()>;
 
     /// No picture: false, of size 0, and draws nothing.
     Texture() = default;
 
-    /// Reads and decodes a WebP or PNG file on a worker. A failure is logged and answered with no picture.
+    /// Reads and decodes a WebP or PNG file on a worker, or reads a packed one (".ktx"), which the GPU takes as it is.
+    /// A failure is logged and answered with no picture.
     static void load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
                      std::function<void(Texture)> done);
     /// A file that is decoded when it is first drawn; for small pictures. Throws when the file is no picture.
@@ -80,6 +85,10 @@ private:
     friend class RenderBatch;
 
     Texture(std::shared_ptr<TextureSource> source, double scale);
+
+    /// A packed picture is read as it lies on disk, and the GPU draws it as it is.
+    static void loadPacked(const Owner& owner, const std::filesystem::path& file, const TextureOptions& options,
+                           std::function<void(Texture)> done);
 
     std::shared_ptr<TextureSource> source_;
     Rect region_;  ///< within the source, in pixels

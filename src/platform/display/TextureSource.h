@@ -12,15 +12,17 @@ namespace hd {
 /// What texture handles share: a recipe for the pixels, and the copy of them that the Renderer keeps on the GPU.
 class TextureSource {
 public:
-    using Recipe = std::variant<Texture::Painter, Bitmap, DrawList>;
+    using Recipe = std::variant<Texture::Painter, Texture::Reader, Bitmap, DrawList>;
 
     TextureSource(Size size, Recipe recipe) : size_(size), recipe_(std::move(recipe)) {}
 
     Size size() const { return size_; }
     /// False until the pixels have been seen.
     bool opaque() const { return opaque_; }
-    /// What makes the pixels again from a file, if that is where they come from.
+    /// What makes the pixels again, if they can be made again: from a file, or by drawing.
     const Texture::Painter* painter() const { return std::get_if<Texture::Painter>(&recipe_); }
+    /// What reads them again, if they come from a packed file.
+    const Texture::Reader* reader() const { return std::get_if<Texture::Reader>(&recipe_); }
 
     void write(const Bitmap& patch, int x, int y);
     /// For one whose recipe now makes pixels of that size.

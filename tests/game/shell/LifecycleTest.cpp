@@ -75,14 +75,14 @@ TEST_F(Lifecycle, ADamagedPictureIsNamedOnTheCover) {
     const fs::path content = device.dataDirectory() / "content";
     fs::create_directories(content);
     fs::copy(fs::canonical(device.runtime().contentDirectory()), content, fs::copy_options::recursive);
-    const fs::path damaged = content / "images/content/2048/castleAtlas.webp";
+    const fs::path damaged = content / "images/content/2048/castleAtlas.ktx";
     fs::remove(damaged);
     std::ofstream(damaged) << "no picture";
     device.options().contentDirectory = content;
     device.restart();
     device.launch<Hauntdash>();
     device.advance(2s);
-    EXPECT_THAT(device.shownTexts(), testing::Contains(testing::HasSubstr("castleAtlas.webp")));
+    EXPECT_THAT(device.shownTexts(), testing::Contains(testing::HasSubstr("castleAtlas.ktx")));
 }
 
 TEST_F(Lifecycle, PicturesAreFoundByExactNameAndOutliveTheirRelease) {

@@ -209,10 +209,40 @@ TEST_F(DrawingTest, AnUnloadedPictureComesBackWhenReloadedOrDrawn) {
     expectPixels({{10, 10, WHITE}});
 }
 
+TEST_F(DrawingTest, APackedPictureIsDrawnAsItIsAndComesBack) {
+    // Red above, and blue at half its strength below.
+    std::vector<PackedPicture::Rgba> pixels(32 * 32, {0xFF, 0, 0, 0xFF});
+    std::fill(pixels.begin() + 32 * 16, pixels.end(), PackedPicture::Rgba{0, 0, 0x80, 0x80});
+    const auto file = device.dataDirectory() / "banner.ktx";
+    std::ofstream(file, std::ios::binary) << PackedPicture::pack(pixels, 32, 32).file();
+
+    stage.add<Quad>(200, 200, WHITE);
+    stage.add<Image>(plain(20, 20, GREEN));
+    expectPixels({{10, 10, GREEN}});
+    const Texture banner = load(file, {.scale = 2});
+    EXPECT_EQ(banner.size(), (Size{16, 16}));
+    stage.add<Image>(banner).setX(20);
+    stage.add<Image>(plain(20, 20, BLUE)).setX(40);
+
+    const auto expectAll = [&] { expectPixels({{10, 10, GREEN}, {28, 4, RED}, {28, 12, 0x7F7FFF}, {50, 10, BLUE}}); };
+    for (int round = 0; round < 2; ++round) {
+        expectAll();
+        device.loseGpuContext();
+    }
+    banner.unload();
+    bool back = false;
+    banner.reload(device, [&] { back = true; });
+    device.advanceFrames();
+    EXPECT_TRUE(back);
+    std::filesystem::remove(file);
+    expectAll();
+}
+
 TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {
     std::ofstream(device.dataDirectory() / "empty.png");
     std::ofstream(device.dataDirectory() / "text.png") << "Boo!";
-    for (const char* name : {"missing.png", "empty.png", "text.png"})
+    std::ofstream(device.dataDirectory() / "text.ktx") << "Boo!";
+    for (const char* name : {"missing.png", "empty.png", "text.png", "missing.ktx", "text.ktx"})
         EXPECT_FALSE(load(device.dataDirectory() / name)) << name;
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hd {
+
+/// A picture in the form in which a GPU keeps and draws it: blocks of 4 by 4 pixels, BC1 (DXT1) when the picture is
+/// opaque throughout and BC3 (DXT5) otherwise. That is an eighth or a quarter of the room that its pixels take. On disk
+/// it is a KTX file of one level. It depends on nothing but the standard library, so the baker packs with it too.
+class PackedPicture {
+public:
+    /// Red, green, blue and alpha, with the colour already multiplied by the alpha.
+    using Rgba = std::array<std::uint8_t, 4>;
+    enum class Format { Opaque, Translucent };
+
+    static constexpr int BLOCK = 4;
+    /// The longest side that a file may have.
+    static constexpr int MAX_SIDE = 16384;
+
+    /// Packs `width` by `height` pixels given row by row. Both sides are rounded up to whole blocks: with clear pixels,
+    /// or in an opaque picture with copies of its last row and column.
+    static PackedPicture pack(std::span<const Rgba> pixels, int width, int height);
+    /// Reads a KTX file of this kind; nothing when the bytes are anything else, or are cut short.
+    static std::optional<PackedPicture> parse(std::string_view file);
+    /// The width and height of a file, from its first HEADER_BYTES bytes.
+    static std::optional<std::array<int, 2>> sidesOf(std::string_view header);
+    static constexpr std::size_t HEADER_BYTES = 64;
+    /// The same for a file on disk; both throw std::runtime_error when it cannot be read or is no such picture.
+    static PackedPicture read(const std::filesystem::path& file);
+    static std::array<int, 2> measure(const std::filesystem::path& file);
+    /// Whether the file is meant to be one, by its name.
+    static bool isPacked(const std::filesystem::path& file) { return file.extension() == ".ktx"; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Format format() const { return format_; }
+    bool opaque() const { return format_ == Format::Opaque; }
+    /// The OpenGL name of the format, as glCompressedTexImage2D takes it.
+    unsigned glFormat() const;
+    const std::string& blocks() const { return blocks_; }
+
+    /// As a KTX file.
+    std::string file() const;
+    /// The pixels again, row by row, for a GPU that cannot draw the blocks.
+    std::vector<Rgba> unpack() const;
+
+private:
+    PackedPicture(int width, int height, Format format, std::string blocks)
+        : width_(width), height_(height), format_(format), blocks_(std::move(blocks)) {}
+
+    int width_ = 0;
+    int height_ = 0;
+    Format format_ = Format::Opaque;
+    std::string blocks_;
+};
+
+} // namespace hd

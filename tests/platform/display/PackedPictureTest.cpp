@@ -1,0 +1,115 @@
+#include "platform/display/PackedPicture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace hd {
+namespace {
+
+using Rgba = PackedPicture::Rgba;
+
+struct Picture {
+    int width;
+    int height;
+    std::vector<Rgba> pixels;
+
+    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// A warm glow that fades out to nothing over a cool gradient, which leaves a clear margin.
+Picture glowOverGradient(int width, int height) {
+    Picture picture{width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double away = std::hypot(x - width / 2.0, y - height / 2.0) / (width / 2.0);
+            const double fade = std::clamp(1.2 - 1.4 * away, 0.0, 1.0);
+            const auto channel = [&](double full) { return static_cast<std::uint8_t>(std::lround(full * fade)); };
+            picture.at(x, y) = {channel(240), channel(60 + 150.0 * y / height), channel(200.0 * x / width),
+                                channel(255)};
+        }
+    return picture;
+}
+
+int worstDifference(const Rgba& one, const Rgba& other) {
+    int worst = 0;
+    for (int channel = 0; channel < 4; ++channel)
+        worst = std::max(worst, std::abs(one[channel] - other[channel]));
+    return worst;
+}
+
+TEST(PackedPictureTest, KeepsASmoothPictureCloseAndItsClearPixelsClear) {
+    const Picture glow = glowOverGradient(64, 40);
+    const PackedPicture packed = PackedPicture::pack(glow.pixels, glow.width, glow.height);
+    EXPECT_FALSE(packed.opaque());
+    EXPECT_EQ(packed.blocks().size(), 64 * 40);
+
+    const std::vector<Rgba> back = packed.unpack();
+    double squares = 0;
+    for (std::size_t index = 0; index < back.size(); ++index) {
+        const Rgba& was = glow.pixels[index];
+        EXPECT_LE(worstDifference(back[index], was), 16) << index;
+        if (was[3] == 0)
+            EXPECT_EQ(back[index], (Rgba{0, 0, 0, 0})) << index;
+        for (int channel = 0; channel < 4; ++channel)
+            squares += std::pow(back[index][channel] - was[channel], 2);
+        EXPECT_LE(std::max({back[index][0], back[index][1], back[index][2]}), back[index][3]) << index;
+    }
+    EXPECT_LT(squares / static_cast<double>(back.size() * 4), 6.0);
+}
+
+TEST(PackedPictureTest, RoundsTheSidesUpToWholeBlocks) {
+    // An opaque picture takes half a byte a pixel, and its last row and column fill the blocks.
+    Picture solid{6, 5, std::vector<Rgba>(30, Rgba{40, 120, 200, 255})};
+    solid.at(5, 4) = {250, 250, 250, 255};
+    const PackedPicture opaque = PackedPicture::pack(solid.pixels, 6, 5);
+    EXPECT_TRUE(opaque.opaque());
+    EXPECT_EQ(opaque.width(), 8);
+    EXPECT_EQ(opaque.height(), 8);
+    EXPECT_EQ(opaque.blocks().size(), 4 * 8);
+    const std::vector<Rgba> pixels = opaque.unpack();
+    EXPECT_LE(worstDifference(pixels[0], solid.pixels[0]), 4);
+    EXPECT_LE(worstDifference(pixels[7 * 8 + 7], solid.at(5, 4)), 4);
+
+    // A translucent one takes a byte a pixel, and clear pixels fill its blocks.
+    solid.at(0, 0) = {0, 0, 0, 0};
+    const PackedPicture translucent = PackedPicture::pack(solid.pixels, 6, 5);
+    EXPECT_FALSE(translucent.opaque());
+    EXPECT_EQ(translucent.blocks().size(), 4 * 16);
+    EXPECT_EQ(translucent.unpack()[7 * 8 + 7], (Rgba{0, 0, 0, 0}));
+}
+
+TEST(PackedPictureTest, ReadsItsOwnFilesAndNothingElse) {
+    const Picture glow = glowOverGradient(16, 8);
+    const std::string file = PackedPicture::pack(glow.pixels, 16, 8).file();
+    const std::optional<PackedPicture> read = PackedPicture::parse(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->blocks(), PackedPicture::pack(glow.pixels, 16, 8).blocks());
+    EXPECT_EQ(PackedPicture::sidesOf(file.substr(0, PackedPicture::HEADER_BYTES)), (std::array{16, 8}));
+
+    const auto withWord = [&](std::size_t at, std::uint32_t word) {
+        std::string changed = file;
+        for (int byte = 0; byte < 4; ++byte)
+            changed[at + byte] = static_cast<char>(word >> (8 * byte) & 0xFF);
+        return changed;
+    };
+    const std::map<std::string, std::string> damaged{
+        {"empty", ""},
+        {"cut in the header", file.substr(0, 40)},
+        {"cut in the blocks", file.substr(0, file.size() - 1)},
+        {"another identifier", "\xABKTX 20\xBB" + file.substr(8)},
+        {"another byte order", withWord(12, 0x01020304)},
+        {"another format", withWord(28, 0x8E8C)},
+        {"a side of no whole blocks", withWord(36, 18)},
+        {"a side too long", withWord(40, PackedPicture::MAX_SIDE + 4)},
+        {"two levels", withWord(56, 2)},
+        {"more key values than bytes", withWord(60, 1 << 20)},
+        {"a wrong size of blocks", withWord(64, 8 * 16 - 1)},
+    };
+    for (const auto& [what, bytes] : damaged)
+        EXPECT_FALSE(PackedPicture::parse(bytes)) << what;
+}
+
+} // namespace
+} // namespace hd
