@@ -7,9 +7,9 @@
 
 namespace hd {
 
-/// Lets pictures be decoded on the workers only as long as the pixels in hand stay within a budget, so that many large
-/// pictures asked for at once do not all lie in memory at once, each beside the decoder's own copy. A picture is let
-/// through when nothing else is in hand, however large it is.
+/// Lets pictures be decoded (or packed ones read) on the workers only as long as the bytes in hand stay within a
+/// budget, so that many large pictures asked for at once do not all lie in memory at once, each beside the decoder's
+/// own copy. A picture is let through when nothing else is in hand, however large it is.
 class DecodeQueue {
 public:
     /// Held from the start of a decoding until its pixels are on the GPU or dropped.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr Pixel BLACK{0, 0, 0, 0xFF};
 constexpr int PIXEL_BYTES = sizeof(Pixel);
-/// The pixels that may be decoded, or wait for the GPU, at once: a few of the largest atlases. More would hardly be
-/// quicker, as the uploads take their turns on this thread.
+/// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: a few of the largest atlases as
+/// pixels. More would hardly be quicker, as the uploads take their turns on this thread.
 constexpr std::size_t DECODING_BUDGET = 48 << 20;
 
 // SDL's other renderers lack the blend modes for premultiplied colours.
