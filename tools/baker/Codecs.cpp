@@ -111,7 +111,7 @@ std::string encodePng(Bitmap bitmap) {
     return file;
 }
 
-std::string encodePacked(const Bitmap& bitmap) {
+std::string encodePacked(const Bitmap& bitmap, bool plain) {
     std::vector<PackedPicture::Rgba> pixels;
     pixels.reserve(std::size_t(bitmap.width()) * bitmap.height());
     for (int y = 0; y < bitmap.height(); ++y)
@@ -119,7 +119,9 @@ std::string encodePacked(const Bitmap& bitmap) {
             const Pixel& pixel = bitmap.at(x, y);
             pixels.push_back({pixel.red, pixel.green, pixel.blue, pixel.alpha});
         }
-    return PackedPicture::pack(pixels, bitmap.width(), bitmap.height()).file();
+    return (plain ? PackedPicture::plain(pixels, bitmap.width(), bitmap.height())
+                  : PackedPicture::pack(pixels, bitmap.width(), bitmap.height()))
+        .file();
 }
 
 Bitmap decodePacked(std::string_view bytes) {

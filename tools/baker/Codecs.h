@@ -21,8 +21,8 @@ Bitmap decodeWebp(std::string_view bytes);
 std::string encodePng(Bitmap bitmap);
 
 /// In blocks that the GPU draws as they are, from premultiplied pixels: the texture sets' form. The sides are rounded
-/// up to whole blocks.
-std::string encodePacked(const Bitmap& bitmap);
+/// up to whole blocks. A `plain` picture keeps its pixels in the same kind of file.
+std::string encodePacked(const Bitmap& bitmap, bool plain);
 Bitmap decodePacked(std::string_view bytes);
 
 /// A cairo surface over the bitmap's own pixels.

@@ -22,6 +22,7 @@ Recipe readRecipe(const Json& json, Product product) {
         recipe.name = json.at("name");
     if (json.contains("quality"))
         recipe.quality = json.at("quality").get<int>();
+    recipe.plain = json.value("plain", false);
     for (const Json& part : json.at("pictures"))
         recipe.pictures.push_back({part.at("folder"), std::regex(part.value("only", ".*")), part.value("prefix", ""),
                                    part.value("trim", true)});

@@ -35,6 +35,7 @@ struct Recipe {
     std::vector<Selection> pictures;
     std::vector<int> sets;
     std::optional<int> quality; ///< Of lossy compression; lossless without one.
+    bool plain = false;         ///< In a texture set, kept in plain pixels rather than packed in blocks.
 };
 
 /// Files that go into the baked content as they are.

@@ -43,7 +43,7 @@ BakedSheet composeAtlas(const Sheet& sheet, const Gallery& gallery) {
     for (std::size_t index = 0; index < cutOuts.size(); ++index)
         atlas.paste(cutOuts[index], packing.places[index].x, packing.places[index].y, EXTRUSION);
 
-    BakedSheet baked{encodePacked(atlas.premultiplied())};
+    BakedSheet baked{encodePacked(atlas.premultiplied(), sheet.plain)};
     for (const Picture& picture : sheet.pictures) {
         const std::size_t index = indices.at({picture.svgKey, picture.trim});
         baked.regions.push_back({picture.name, packing.places[index], frames[index]});
@@ -56,7 +56,7 @@ BakedSheet compose(const Sheet& sheet, const Gallery& gallery) {
         return composeAtlas(sheet, gallery);
     const Bitmap picture = gallery.bitmap(sheet.pictures.front(), sheet.set);
     if (isInSets(sheet.product))
-        return {encodePacked(picture)};
+        return {encodePacked(picture, sheet.plain)};
     return {sheet.product == Product::NativePng ? encodePng(picture)
                                                 : encodeWebp(picture.straightened(), sheet.quality)};
 }
@@ -91,7 +91,7 @@ fs::path Sheet::path() const {
 
 std::string Sheet::key() const {
     std::string state =
-        fmt::format("{} {} {} {} {}", REVISION, codecVersions(), int(product), set, quality.value_or(-1));
+        fmt::format("{} {} {} {} {} {}", REVISION, codecVersions(), int(product), set, quality.value_or(-1), plain);
     for (const Picture& picture : pictures)
         state += fmt::format("\n{} {} {}", picture.name, picture.svgKey, picture.trim);
     return digest(state);
@@ -118,9 +118,9 @@ std::vector<Sheet> planSheets(const Manifest& manifest, const Gallery& gallery) 
         for (const int set : isInSets(recipe.product) ? recipe.sets : std::vector{FULL_SET}) {
             if (recipe.product != Product::Atlas)
                 for (const Picture& picture : pictures)
-                    sheets.push_back({recipe.product, picture.name, set, recipe.quality, {picture}});
+                    sheets.push_back({recipe.product, picture.name, set, recipe.quality, recipe.plain, {picture}});
             else if (!pictures.empty())
-                sheets.push_back({recipe.product, recipe.name, set, recipe.quality, pictures});
+                sheets.push_back({recipe.product, recipe.name, set, recipe.quality, recipe.plain, pictures});
         }
     }
     checkNames(sheets);

@@ -22,6 +22,7 @@ struct Sheet {
     std::string name;
     int set;
     std::optional<int> quality;
+    bool plain;
     std::vector<Picture> pictures;
 
     /// Within the baked content.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -20,6 +21,8 @@ constexpr unsigned GL_COMPRESSED_RGB_S3TC_DXT1 = 0x83F0;
 constexpr unsigned GL_COMPRESSED_RGBA_S3TC_DXT5 = 0x83F3;
 constexpr unsigned GL_RGB = 0x1907;
 constexpr unsigned GL_RGBA = 0x1908;
+constexpr unsigned GL_RGBA8 = 0x8058;
+constexpr unsigned GL_UNSIGNED_BYTE = 0x1401;
 
 constexpr std::string_view KTX_IDENTIFIER{"\xABKTX 11\xBB\r\n\x1A\n", 12};
 constexpr std::uint32_t SAME_BYTE_ORDER = 0x04030201;
@@ -46,8 +49,21 @@ std::size_t blockBytesOf(Format format) {
     return format == Format::Opaque ? 8 : 16;
 }
 
-std::size_t blocksBytesOf(int width, int height, Format format) {
+std::size_t bytesOf(int width, int height, Format format) {
+    if (format == Format::Plain)
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Rgba);
     return static_cast<std::size_t>(width / BLOCK) * static_cast<std::size_t>(height / BLOCK) * blockBytesOf(format);
+}
+
+Format formatOf(std::uint32_t internalFormat) {
+    switch (internalFormat) {
+    case GL_COMPRESSED_RGB_S3TC_DXT1:
+        return Format::Opaque;
+    case GL_COMPRESSED_RGBA_S3TC_DXT5:
+        return Format::Translucent;
+    default:
+        return Format::Plain;
+    }
 }
 
 std::uint32_t readWord(std::string_view bytes, std::size_t at) {
@@ -68,14 +84,17 @@ std::optional<std::array<std::uint32_t, FIELDS>> headerOf(std::string_view file)
     std::array<std::uint32_t, FIELDS> fields{};
     for (int field = 0; field < FIELDS; ++field)
         fields[field] = readWord(file, KTX_IDENTIFIER.size() + 4 * field);
-    const auto sideIsFine = [](std::uint32_t side) {
-        return side > 0 && side <= PackedPicture::MAX_SIDE && side % BLOCK == 0;
+    const bool blocks = fields[GlType] == 0 && fields[GlFormat] == 0 &&
+                        (fields[GlInternalFormat] == GL_COMPRESSED_RGB_S3TC_DXT1 ||
+                         fields[GlInternalFormat] == GL_COMPRESSED_RGBA_S3TC_DXT5);
+    const bool plain = fields[GlType] == GL_UNSIGNED_BYTE && fields[GlTypeSize] == 1 && fields[GlFormat] == GL_RGBA &&
+                       fields[GlInternalFormat] == GL_RGBA8;
+    const auto sideIsFine = [&](std::uint32_t side) {
+        return side > 0 && side <= PackedPicture::MAX_SIDE && (plain || side % BLOCK == 0);
     };
-    const bool fine = fields[ByteOrder] == SAME_BYTE_ORDER && fields[GlType] == 0 && fields[GlFormat] == 0 &&
-                      (fields[GlInternalFormat] == GL_COMPRESSED_RGB_S3TC_DXT1 ||
-                       fields[GlInternalFormat] == GL_COMPRESSED_RGBA_S3TC_DXT5) &&
-                      sideIsFine(fields[PixelWidth]) && sideIsFine(fields[PixelHeight]) && fields[PixelDepth] == 0 &&
-                      fields[ArrayElements] == 0 && fields[Faces] == 1 && fields[MipmapLevels] == 1;
+    const bool fine = fields[ByteOrder] == SAME_BYTE_ORDER && (blocks || plain) && sideIsFine(fields[PixelWidth]) &&
+                      sideIsFine(fields[PixelHeight]) && fields[PixelDepth] == 0 && fields[ArrayElements] == 0 &&
+                      fields[Faces] == 1 && fields[MipmapLevels] == 1;
     return fine ? std::optional(fields) : std::nullopt;
 }
 
@@ -343,7 +362,7 @@ PackedPicture PackedPicture::pack(std::span<const Rgba> pixels, int width, int h
     const int paddedWidth = (width + BLOCK - 1) / BLOCK * BLOCK;
     const int paddedHeight = (height + BLOCK - 1) / BLOCK * BLOCK;
     std::string blocks;
-    blocks.reserve(blocksBytesOf(paddedWidth, paddedHeight, format));
+    blocks.reserve(bytesOf(paddedWidth, paddedHeight, format));
     Block block;
     for (int top = 0; top < paddedHeight; top += BLOCK)
         for (int left = 0; left < paddedWidth; left += BLOCK) {
@@ -365,6 +384,12 @@ PackedPicture PackedPicture::pack(std::span<const Rgba> pixels, int width, int h
     return {paddedWidth, paddedHeight, format, std::move(blocks)};
 }
 
+PackedPicture PackedPicture::plain(std::span<const Rgba> pixels, int width, int height) {
+    std::string data(pixels.size() * sizeof(Rgba), '\0');
+    std::memcpy(data.data(), pixels.data(), data.size());
+    return {width, height, Format::Plain, std::move(data)};
+}
+
 std::optional<PackedPicture> PackedPicture::parse(std::string_view file) {
     const auto header = headerOf(file);
     if (!header)
@@ -375,9 +400,8 @@ std::optional<PackedPicture> PackedPicture::parse(std::string_view file) {
         return std::nullopt;
     const int width = static_cast<int>((*header)[PixelWidth]);
     const int height = static_cast<int>((*header)[PixelHeight]);
-    const Format format =
-        (*header)[GlInternalFormat] == GL_COMPRESSED_RGB_S3TC_DXT1 ? Format::Opaque : Format::Translucent;
-    const std::size_t bytes = blocksBytesOf(width, height, format);
+    const Format format = formatOf((*header)[GlInternalFormat]);
+    const std::size_t bytes = bytesOf(width, height, format);
     if (readWord(file, sizeAt) != bytes || file.size() - sizeAt - 4 < bytes)
         return std::nullopt;
     return PackedPicture(width, height, format, std::string(file.substr(sizeAt + 4, bytes)));
@@ -411,31 +435,45 @@ std::array<int, 2> PackedPicture::measure(const std::filesystem::path& file) {
 }
 
 unsigned PackedPicture::glFormat() const {
-    return opaque() ? GL_COMPRESSED_RGB_S3TC_DXT1 : GL_COMPRESSED_RGBA_S3TC_DXT5;
+    switch (format_) {
+    case Format::Opaque:
+        return GL_COMPRESSED_RGB_S3TC_DXT1;
+    case Format::Translucent:
+        return GL_COMPRESSED_RGBA_S3TC_DXT5;
+    case Format::Plain:
+        break;
+    }
+    return GL_RGBA8;
 }
 
 std::string PackedPicture::file() const {
     std::string file(KTX_IDENTIFIER);
+    const std::uint32_t type = packed() ? 0 : GL_UNSIGNED_BYTE;
+    const std::uint32_t pixelFormat = packed() ? 0 : GL_RGBA;
     for (const std::uint32_t field :
-         {SAME_BYTE_ORDER, 0u, 1u, 0u, glFormat(), opaque() ? GL_RGB : GL_RGBA, static_cast<unsigned>(width_),
-          static_cast<unsigned>(height_), 0u, 0u, 1u, 1u, 0u})
+         {SAME_BYTE_ORDER, type, 1u, pixelFormat, glFormat(), opaque() ? GL_RGB : GL_RGBA,
+          static_cast<unsigned>(width_), static_cast<unsigned>(height_), 0u, 0u, 1u, 1u, 0u})
         appendWord(file, field);
-    appendWord(file, static_cast<std::uint32_t>(blocks_.size()));
-    return file + blocks_;
+    appendWord(file, static_cast<std::uint32_t>(data_.size()));
+    return file + data_;
 }
 
 std::vector<Rgba> PackedPicture::unpack() const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(width_) * height_);
+    if (!packed()) {
+        std::memcpy(pixels.data(), data_.data(), data_.size());
+        return pixels;
+    }
     const std::size_t blockBytes = blockBytesOf(format_);
     std::size_t at = 0;
     Block block;
     for (int top = 0; top < height_; top += BLOCK)
         for (int left = 0; left < width_; left += BLOCK, at += blockBytes) {
             if (opaque()) {
-                unpackColours(blocks_, at, true, block);
+                unpackColours(data_, at, true, block);
             } else {
-                unpackColours(blocks_, at + 8, false, block);
-                unpackAlpha(blocks_, at, block);
+                unpackColours(data_, at + 8, false, block);
+                unpackAlpha(data_, at, block);
             }
             for (int texel = 0; texel < TEXELS; ++texel) {
                 // The GPU may give a colour a little above its alpha; a picture in memory keeps to the rule.

@@ -12,13 +12,14 @@
 namespace hd {
 
 /// A picture in the form in which a GPU keeps and draws it: blocks of 4 by 4 pixels, BC1 (DXT1) when the picture is
-/// opaque throughout and BC3 (DXT5) otherwise. That is an eighth or a quarter of the room that its pixels take. On disk
-/// it is a KTX file of one level. It depends on nothing but the standard library, so the baker packs with it too.
+/// opaque throughout and BC3 (DXT5) otherwise. That is an eighth or a quarter of the room that its pixels take. A
+/// picture may also keep its plain pixels, which a GPU drawn in software reads sooner. On disk it is a KTX file of one
+/// level. It depends on nothing but the standard library, so the baker packs with it too.
 class PackedPicture {
 public:
     /// Red, green, blue and alpha, with the colour already multiplied by the alpha.
     using Rgba = std::array<std::uint8_t, 4>;
-    enum class Format { Opaque, Translucent };
+    enum class Format { Opaque, Translucent, Plain };
 
     static constexpr int BLOCK = 4;
     /// The longest side that a file may have.
@@ -27,6 +28,8 @@ public:
     /// Packs `width` by `height` pixels given row by row. Both sides are rounded up to whole blocks: with clear pixels,
     /// or in an opaque picture with copies of its last row and column.
     static PackedPicture pack(std::span<const Rgba> pixels, int width, int height);
+    /// Keeps the pixels as they are.
+    static PackedPicture plain(std::span<const Rgba> pixels, int width, int height);
     /// Reads a KTX file of this kind; nothing when the bytes are anything else, or are cut short.
     static std::optional<PackedPicture> parse(std::string_view file);
     /// The width and height of a file, from its first HEADER_BYTES bytes.
@@ -41,24 +44,28 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Format format() const { return format_; }
+    /// In blocks, which only the GPU unpacks; or else in plain pixels.
+    bool packed() const { return format_ != Format::Plain; }
+    /// In blocks that hold no alpha.
     bool opaque() const { return format_ == Format::Opaque; }
-    /// The OpenGL name of the format, as glCompressedTexImage2D takes it.
+    /// The OpenGL name of the format, as glCompressedTexImage2D takes it for blocks.
     unsigned glFormat() const;
-    const std::string& blocks() const { return blocks_; }
+    /// The blocks, or the pixels row by row.
+    const std::string& data() const { return data_; }
 
     /// As a KTX file.
     std::string file() const;
-    /// The pixels again, row by row, for a GPU that cannot draw the blocks.
+    /// The pixels again, row by row: for plain pixels, or for a GPU that cannot draw the blocks.
     std::vector<Rgba> unpack() const;
 
 private:
-    PackedPicture(int width, int height, Format format, std::string blocks)
-        : width_(width), height_(height), format_(format), blocks_(std::move(blocks)) {}
+    PackedPicture(int width, int height, Format format, std::string data)
+        : width_(width), height_(height), format_(format), data_(std::move(data)) {}
 
     int width_ = 0;
     int height_ = 0;
     Format format_ = Format::Opaque;
-    std::string blocks_;
+    std::string data_;
 };
 
 } // namespace hd

@@ -75,7 +75,7 @@ Renderer::BlockUpload Renderer::blockUpload() {
         const bool fits = width == 1 && height == 1;
         if (fits)
             fill(GL_TEXTURE_2D, 0, picture.glFormat(), picture.width(), picture.height(), 0,
-                 static_cast<GLsizei>(picture.blocks().size()), picture.blocks().data());
+                 static_cast<GLsizei>(picture.data().size()), picture.data().data());
         const bool filled = fits && errorOf() == GL_NO_ERROR;
         SDL_GL_UnbindTexture(&texture);
         return filled;
@@ -122,7 +122,7 @@ void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
 
 void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
     const Size size{static_cast<double>(picture.width()), static_cast<double>(picture.height())};
-    GpuTexture texture = uploadBlocks_ ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    GpuTexture texture = uploadBlocks_ && picture.packed() ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
     if (!texture || !uploadBlocks_(*texture, picture))
         return upload(source, Bitmap::unpacked(picture));
     hold(source, std::move(texture), picture.opaque());

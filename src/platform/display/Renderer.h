@@ -25,7 +25,7 @@ public:
 
     /// Uploads pixels that are at hand, so that the source need not make them.
     void upload(TextureSource& source, const Bitmap& pixels);
-    /// The same for a packed picture, which is unpacked only for a GPU that cannot draw it as it is.
+    /// The same for a packed picture, whose blocks are unpacked only for a GPU that cannot draw them as they are.
     void upload(TextureSource& source, const PackedPicture& picture);
     /// Whether the source's pixels are on the GPU.
     bool holds(const TextureSource& source) const;

@@ -53,11 +53,6 @@ std::size_t bytesOf(Size pixels) {
     return static_cast<std::size_t>(pixels.width * pixels.height) * sizeof(Pixel);
 }
 
-/// What a packed picture of that size takes at most: a byte for each pixel.
-std::size_t packedBytesOf(Size pixels) {
-    return bytesOf(pixels) / sizeof(Pixel);
-}
-
 Size sizeOf(const std::array<int, 2>& sides) {
     return {static_cast<double>(sides[0]), static_cast<double>(sides[1])};
 }
@@ -193,7 +188,7 @@ void Texture::reload(const Owner& owner, std::function<void()> done) const {
         done();
     };
     if (read)
-        decodeInTurn<PackedPicture>(owner, packedBytesOf(source_->size()), *read, upload);
+        decodeInTurn<PackedPicture>(owner, bytesOf(source_->size()), *read, upload);
     else
         decodeInTurn<Bitmap>(owner, bytesOf(source_->size()), *paint, upload);
 }

@@ -215,6 +215,8 @@ TEST_F(DrawingTest, APackedPictureIsDrawnAsItIsAndComesBack) {
     std::fill(pixels.begin() + 32 * 16, pixels.end(), PackedPicture::Rgba{0, 0, 0x80, 0x80});
     const auto file = device.dataDirectory() / "banner.ktx";
     std::ofstream(file, std::ios::binary) << PackedPicture::pack(pixels, 32, 32).file();
+    const auto plainFile = device.dataDirectory() / "plain.ktx";
+    std::ofstream(plainFile, std::ios::binary) << PackedPicture::plain(pixels, 32, 32).file();
 
     stage.add<Quad>(200, 200, WHITE);
     stage.add<Image>(plain(20, 20, GREEN));
@@ -223,8 +225,12 @@ TEST_F(DrawingTest, APackedPictureIsDrawnAsItIsAndComesBack) {
     EXPECT_EQ(banner.size(), (Size{16, 16}));
     stage.add<Image>(banner).setX(20);
     stage.add<Image>(plain(20, 20, BLUE)).setX(40);
+    stage.add<Image>(load(plainFile, {.scale = 2})).setX(60);
 
-    const auto expectAll = [&] { expectPixels({{10, 10, GREEN}, {28, 4, RED}, {28, 12, 0x7F7FFF}, {50, 10, BLUE}}); };
+    const auto expectAll = [&] {
+        expectPixels(
+            {{10, 10, GREEN}, {28, 4, RED}, {28, 12, 0x7F7FFF}, {50, 10, BLUE}, {68, 4, RED}, {68, 12, 0x7F7FFF}});
+    };
     for (int round = 0; round < 2; ++round) {
         expectAll();
         device.loseGpuContext();

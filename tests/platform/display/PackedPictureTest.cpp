@@ -43,7 +43,7 @@ TEST(PackedPictureTest, KeepsASmoothPictureCloseAndItsClearPixelsClear) {
     const Picture glow = glowOverGradient(64, 40);
     const PackedPicture packed = PackedPicture::pack(glow.pixels, glow.width, glow.height);
     EXPECT_FALSE(packed.opaque());
-    EXPECT_EQ(packed.blocks().size(), 64 * 40);
+    EXPECT_EQ(packed.data().size(), 64 * 40);
 
     const std::vector<Rgba> back = packed.unpack();
     double squares = 0;
@@ -67,7 +67,7 @@ TEST(PackedPictureTest, RoundsTheSidesUpToWholeBlocks) {
     EXPECT_TRUE(opaque.opaque());
     EXPECT_EQ(opaque.width(), 8);
     EXPECT_EQ(opaque.height(), 8);
-    EXPECT_EQ(opaque.blocks().size(), 4 * 8);
+    EXPECT_EQ(opaque.data().size(), 4 * 8);
     const std::vector<Rgba> pixels = opaque.unpack();
     EXPECT_LE(worstDifference(pixels[0], solid.pixels[0]), 4);
     EXPECT_LE(worstDifference(pixels[7 * 8 + 7], solid.at(5, 4)), 4);
@@ -76,7 +76,7 @@ TEST(PackedPictureTest, RoundsTheSidesUpToWholeBlocks) {
     solid.at(0, 0) = {0, 0, 0, 0};
     const PackedPicture translucent = PackedPicture::pack(solid.pixels, 6, 5);
     EXPECT_FALSE(translucent.opaque());
-    EXPECT_EQ(translucent.blocks().size(), 4 * 16);
+    EXPECT_EQ(translucent.data().size(), 4 * 16);
     EXPECT_EQ(translucent.unpack()[7 * 8 + 7], (Rgba{0, 0, 0, 0}));
 }
 
@@ -85,8 +85,15 @@ TEST(PackedPictureTest, ReadsItsOwnFilesAndNothingElse) {
     const std::string file = PackedPicture::pack(glow.pixels, 16, 8).file();
     const std::optional<PackedPicture> read = PackedPicture::parse(file);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->blocks(), PackedPicture::pack(glow.pixels, 16, 8).blocks());
+    EXPECT_EQ(read->data(), PackedPicture::pack(glow.pixels, 16, 8).data());
     EXPECT_EQ(PackedPicture::sidesOf(file.substr(0, PackedPicture::HEADER_BYTES)), (std::array{16, 8}));
+
+    // Plain pixels keep every value, and sides of any length.
+    const std::vector<Rgba> few(glow.pixels.begin(), glow.pixels.begin() + 15);
+    const std::optional<PackedPicture> plain = PackedPicture::parse(PackedPicture::plain(few, 5, 3).file());
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->packed());
+    EXPECT_EQ(plain->unpack(), few);
 
     const auto withWord = [&](std::size_t at, std::uint32_t word) {
         std::string changed = file;
