@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -96,6 +95,26 @@ std::optional<std::array<std::uint32_t, FIELDS>> headerOf(std::string_view file)
                       sideIsFine(fields[PixelHeight]) && fields[PixelDepth] == 0 && fields[ArrayElements] == 0 &&
                       fields[Faces] == 1 && fields[MipmapLevels] == 1;
     return fine ? std::optional(fields) : std::nullopt;
+}
+
+/// Where a file's data lies, by its header.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    Format format = Format::Plain;
+    std::size_t sizeAt = 0; ///< of the word that gives the size of the data, which follows
+    std::size_t bytes = 0;
+};
+
+std::optional<Layout> layoutOf(std::string_view file) {
+    const auto header = headerOf(file);
+    if (!header || (*header)[KeyValueBytes] % 4 != 0)
+        return std::nullopt;
+    const int width = static_cast<int>((*header)[PixelWidth]);
+    const int height = static_cast<int>((*header)[PixelHeight]);
+    const Format format = formatOf((*header)[GlInternalFormat]);
+    return Layout{width, height, format, PackedPicture::HEADER_BYTES + (*header)[KeyValueBytes],
+                  bytesOf(width, height, format)};
 }
 
 // Colours are worked on as floating-point triples of 0 to 255.
@@ -391,20 +410,12 @@ PackedPicture PackedPicture::plain(std::span<const Rgba> pixels, int width, int 
 }
 
 std::optional<PackedPicture> PackedPicture::parse(std::string_view file) {
-    const auto header = headerOf(file);
-    if (!header)
+    const auto layout = layoutOf(file);
+    if (!layout || file.size() < layout->sizeAt + 4 || readWord(file, layout->sizeAt) != layout->bytes ||
+        file.size() - layout->sizeAt - 4 < layout->bytes)
         return std::nullopt;
-    const std::size_t keyValues = (*header)[KeyValueBytes];
-    const std::size_t sizeAt = HEADER_BYTES + keyValues;
-    if (keyValues % 4 != 0 || file.size() < sizeAt + 4)
-        return std::nullopt;
-    const int width = static_cast<int>((*header)[PixelWidth]);
-    const int height = static_cast<int>((*header)[PixelHeight]);
-    const Format format = formatOf((*header)[GlInternalFormat]);
-    const std::size_t bytes = bytesOf(width, height, format);
-    if (readWord(file, sizeAt) != bytes || file.size() - sizeAt - 4 < bytes)
-        return std::nullopt;
-    return PackedPicture(width, height, format, std::string(file.substr(sizeAt + 4, bytes)));
+    return PackedPicture(layout->width, layout->height, layout->format,
+                         std::string(file.substr(layout->sizeAt + 4, layout->bytes)));
 }
 
 std::optional<std::array<int, 2>> PackedPicture::sidesOf(std::string_view header) {
@@ -415,11 +426,21 @@ std::optional<std::array<int, 2>> PackedPicture::sidesOf(std::string_view header
 
 PackedPicture PackedPicture::read(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    const std::string bytes = stream ? std::string(std::istreambuf_iterator<char>(stream), {}) : "";
-    if (!stream || stream.bad())
+    if (!stream)
         throw std::runtime_error("Cannot read " + file.string() + ".");
-    if (auto picture = parse(bytes))
-        return std::move(*picture);
+    // Straight into the picture's own bytes, which may be many millions.
+    std::string header(HEADER_BYTES, '\0');
+    stream.read(header.data(), static_cast<std::streamsize>(header.size()));
+    if (const auto layout = layoutOf(header)) {
+        std::string size(4, '\0');
+        stream.seekg(static_cast<std::streamoff>(layout->sizeAt)).read(size.data(), 4);
+        std::string data(layout->bytes, '\0');
+        if (stream && readWord(size, 0) == layout->bytes &&
+            stream.read(data.data(), static_cast<std::streamsize>(data.size())))
+            return {layout->width, layout->height, layout->format, std::move(data)};
+    }
+    if (stream.bad())
+        throw std::runtime_error("Cannot read " + file.string() + ".");
     throw std::runtime_error(file.string() + " is not a packed picture.");
 }
 
@@ -432,6 +453,15 @@ std::array<int, 2> PackedPicture::measure(const std::filesystem::path& file) {
     if (const auto sides = sidesOf(header))
         return *sides;
     throw std::runtime_error(file.string() + " is not a packed picture.");
+}
+
+bool PackedPicture::opaque() const {
+    if (packed())
+        return format_ == Format::Opaque;
+    for (std::size_t alpha = 3; alpha < data_.size(); alpha += sizeof(Rgba))
+        if (static_cast<std::uint8_t>(data_[alpha]) != 0xFF)
+            return false;
+    return true;
 }
 
 unsigned PackedPicture::glFormat() const {
@@ -450,9 +480,10 @@ std::string PackedPicture::file() const {
     std::string file(KTX_IDENTIFIER);
     const std::uint32_t type = packed() ? 0 : GL_UNSIGNED_BYTE;
     const std::uint32_t pixelFormat = packed() ? 0 : GL_RGBA;
+    const std::uint32_t baseFormat = format_ == Format::Opaque ? GL_RGB : GL_RGBA;
     for (const std::uint32_t field :
-         {SAME_BYTE_ORDER, type, 1u, pixelFormat, glFormat(), opaque() ? GL_RGB : GL_RGBA,
-          static_cast<unsigned>(width_), static_cast<unsigned>(height_), 0u, 0u, 1u, 1u, 0u})
+         {SAME_BYTE_ORDER, type, 1u, pixelFormat, glFormat(), baseFormat, static_cast<unsigned>(width_),
+          static_cast<unsigned>(height_), 0u, 0u, 1u, 1u, 0u})
         appendWord(file, field);
     appendWord(file, static_cast<std::uint32_t>(data_.size()));
     return file + data_;

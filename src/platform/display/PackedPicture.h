@@ -46,8 +46,8 @@ public:
     Format format() const { return format_; }
     /// In blocks, which only the GPU unpacks; or else in plain pixels.
     bool packed() const { return format_ != Format::Plain; }
-    /// In blocks that hold no alpha.
-    bool opaque() const { return format_ == Format::Opaque; }
+    /// Whether every pixel is opaque: in blocks that hold no alpha, or in plain pixels that have none below full.
+    bool opaque() const;
     /// The OpenGL name of the format, as glCompressedTexImage2D takes it for blocks.
     unsigned glFormat() const;
     /// The blocks, or the pixels row by row.

@@ -122,7 +122,13 @@ void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
 
 void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
     const Size size{static_cast<double>(picture.width()), static_cast<double>(picture.height())};
-    GpuTexture texture = uploadBlocks_ && picture.packed() ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    if (!picture.packed()) {
+        GpuTexture texture = createTexture(size, SDL_TEXTUREACCESS_STATIC);
+        if (texture)
+            SDL_UpdateTexture(texture.get(), nullptr, picture.data().data(), picture.width() * PIXEL_BYTES);
+        return hold(source, std::move(texture), picture.opaque());
+    }
+    GpuTexture texture = uploadBlocks_ ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
     if (!texture || !uploadBlocks_(*texture, picture))
         return upload(source, Bitmap::unpacked(picture));
     hold(source, std::move(texture), picture.opaque());
