@@ -57,6 +57,14 @@ Size sizeOf(const std::array<int, 2>& sides) {
     return {static_cast<double>(sides[0]), static_cast<double>(sides[1])};
 }
 
+Size sizeOf(const Bitmap& pixels) {
+    return pixels.size();
+}
+
+Size sizeOf(const PackedPicture& picture) {
+    return sizeOf(std::array{picture.width(), picture.height()});
+}
+
 /// What the file will take once decoded; nothing for a file that is no picture, whose reading will fail.
 std::size_t decodedBytesOf(const std::filesystem::path& file) {
     try {
@@ -73,47 +81,40 @@ Texture::Texture(std::shared_ptr<TextureSource> source, double scale)
 
 void Texture::load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
                    std::function<void(Texture)> done) {
-    if (PackedPicture::isPacked(file))
-        return loadPacked(owner, file, options, std::move(done));
-    const Painter paint = painterOf(file, std::move(options.effect));
+    if (PackedPicture::isPacked(file)) {
+        const auto fileBytes = [file] {
+            std::error_code unknown;
+            const std::uintmax_t bytes = std::filesystem::file_size(file, unknown);
+            return unknown ? 0 : static_cast<std::size_t>(bytes);
+        };
+        return loadBy<PackedPicture>(
+            owner, [file] { return PackedPicture::read(file); },
+            [file] { return sizeOf(PackedPicture::measure(file)); }, fileBytes, options, std::move(done));
+    }
+    loadBy<Bitmap>(
+        owner, painterOf(file, std::move(options.effect)), [file] { return Bitmap::measure(file); },
+        [file] { return decodedBytesOf(file); }, options, std::move(done));
+}
+
+template <typename Picture>
+void Texture::loadBy(const Owner& owner, std::function<Picture()> make, std::function<Size()> measure,
+                     const std::function<std::size_t()>& bytes, const TextureOptions& options,
+                     std::function<void(Texture)> done) {
     const double scale = options.scale;
     // Without a renderer the picture may never be drawn, and its size is all that is needed for now.
     if (!Renderer::exists() || options.deferred) {
-        const auto measure = orNothing([file] { return Bitmap::measure(file); });
-        return scheduler().inBackground(owner, measure, [paint, scale, done](std::optional<Size> size) {
-            done(size ? Texture(std::make_shared<TextureSource>(*size, paint), scale) : Texture());
+        return scheduler().inBackground(owner, orNothing(measure), [make, scale, done](std::optional<Size> size) {
+            done(size ? Texture(std::make_shared<TextureSource>(*size, make), scale) : Texture());
         });
     }
-    decodeInTurn<Bitmap>(owner, decodedBytesOf(file), paint, [paint, scale, done](std::optional<Bitmap> pixels) {
-        if (!pixels)
+    decodeInTurn<Picture>(owner, bytes(), make, [make, scale, done](std::optional<Picture> picture) {
+        if (!picture)
             return done({});
-        auto source = std::make_shared<TextureSource>(pixels->size(), paint);
-        Renderer::instance().upload(*source, *pixels);
-        pixels.reset();
+        auto source = std::make_shared<TextureSource>(sizeOf(*picture), make);
+        Renderer::instance().upload(*source, *picture);
+        picture.reset();
         done(Texture(std::move(source), scale));
     });
-}
-
-void Texture::loadPacked(const Owner& owner, const std::filesystem::path& file, const TextureOptions& options,
-                         std::function<void(Texture)> done) {
-    const Reader read = [file] { return PackedPicture::read(file); };
-    const double scale = options.scale;
-    if (!Renderer::exists() || options.deferred) {
-        const auto measure = orNothing([file] { return sizeOf(PackedPicture::measure(file)); });
-        return scheduler().inBackground(owner, measure, [read, scale, done](std::optional<Size> size) {
-            done(size ? Texture(std::make_shared<TextureSource>(*size, read), scale) : Texture());
-        });
-    }
-    std::error_code unknown;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, unknown);
-    decodeInTurn<PackedPicture>(
-        owner, unknown ? 0 : bytes, read, [read, scale, done](std::optional<PackedPicture> picture) {
-            if (!picture)
-                return done({});
-            auto source = std::make_shared<TextureSource>(sizeOf({picture->width(), picture->height()}), read);
-            Renderer::instance().upload(*source, *picture);
-            done(Texture(std::move(source), scale));
-        });
 }
 
 Texture Texture::fromFile(const std::filesystem::path& file, TextureOptions options) {

@@ -86,9 +86,12 @@ private:
 
     Texture(std::shared_ptr<TextureSource> source, double scale);
 
-    /// A packed picture is read as it lies on disk, and the GPU draws it as it is.
-    static void loadPacked(const Owner& owner, const std::filesystem::path& file, const TextureOptions& options,
-                           std::function<void(Texture)> done);
+    /// Makes a texture of a file's picture, which `make` decodes or reads, `measure` sizes without doing so, and which
+    /// takes `bytes` in hand.
+    template <typename Picture>
+    static void loadBy(const Owner& owner, std::function<Picture()> make, std::function<Size()> measure,
+                       const std::function<std::size_t()>& bytes, const TextureOptions& options,
+                       std::function<void(Texture)> done);
 
     std::shared_ptr<TextureSource> source_;
     Rect region_;  ///< within the source, in pixels
