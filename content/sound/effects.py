@@ -136,14 +136,14 @@ class Effect:
     reverb: int  # from 0 (dry, and one channel) to 100
 
 
-# The thunders, the drip and the bottle come back again and again, so they stay below the rest.
+# The thunders, the drip and the bottle come back again and again, so they stay a little below the rest.
 EFFECTS = {
     "menu_button": Effect(menu_button, 0.25, -23, 0),
     "figure": Effect(figure, 0.7, -18, 25),
     "clock": Effect(clock, 1, -23, 0),
     "door": Effect(door, 1.9, -19, 45),
     "bottle": Effect(bottle, 1.3, -23, 25),
-    "drop": Effect(drop, 1.1, -29, 75),
+    "drop": Effect(drop, 1.1, -22, 75),
     "thunder_1": Effect(near_thunder, 3.6, -21, 70),
     "thunder_2": Effect(rolling_thunder, 3.6, -22, 70),
     "thunder_3": Effect(far_thunder, 3.6, -23, 70),

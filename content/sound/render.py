@@ -18,6 +18,8 @@ SCORES = {path.stem: path for path in sorted((HERE / "scores").glob("*.score"))}
 
 HIGHEST_PEAK = -1  # dBFS
 LOUDEST_EDGE = -45  # dBFS; a file that begins or ends louder than this clicks when it follows itself
+QUIETEST_EFFECT = -32  # dBFS over the whole file; a quieter effect is lost under the music and the others
+QUIETEST_CLOSE = -40  # dBFS; a track whose last second is quieter than this leaves a hole when it starts again
 LATEST_GRAB = 0.010  # seconds from the start of "figure" to a tenth of its peak
 
 
@@ -41,9 +43,18 @@ def render(name, folder):
         desk.write_mono(piece.recipe(random.Random(name)), dry)
 
     room = ["channels", 2, "reverb", piece.reverb, 55, 85, 100, 15, -4] if piece.reverb else []
-    fade_out = min(0.8, piece.seconds / 5)
     wet = folder / "wet.wav"
-    desk.sox(dry, wet, "pad", 0, piece.seconds, "highpass", 35, *room, "fade", "h", 0.002, piece.seconds, fade_out)
+    if is_music(name):
+        # What still rings after the last bar line is laid over the first bars, which it leads into when the track
+        # follows itself; only the edges are faded, so briefly that the join is not heard.
+        desk.sox(dry, folder / "ringing.wav", "highpass", 35, *room, "pad", 0, 4)
+        desk.sox(folder / "ringing.wav", folder / "body.wav", "trim", 0, piece.seconds)
+        desk.sox(folder / "ringing.wav", folder / "tail.wav", "trim", piece.seconds)
+        desk.sox("-m", "-v", 1, folder / "body.wav", "-v", 1, folder / "tail.wav", wet,
+                 "trim", 0, piece.seconds, "fade", "h", 0.005, piece.seconds, 0.03)
+    else:
+        fade_out = min(0.8, piece.seconds / 5)
+        desk.sox(dry, wet, "pad", 0, piece.seconds, "highpass", 35, *room, "fade", "h", 0.002, piece.seconds, fade_out)
     quality = 2 if is_music(name) else 4
     desk.sox(wet, "-C", quality, "--comment", "", HERE / f"{name}.ogg", "gain", piece.loudness - loudness_of(name, wet))
     return piece.loudness
@@ -55,17 +66,20 @@ def measure(name, wanted_loudness):
     samples = desk.read_stereo(path)
     seconds, loudness, peak = len(samples) / 2 / desk.RATE, loudness_of(name, path), desk.peak(samples)
     edge = desk.peak(samples[:2] + samples[-2:])
+    level, close = desk.rms(samples), desk.rms(samples[-2 * desk.RATE:])
     audible = desk.decibels_to_gain(peak - 20)
     onset = next(index for index, sample in enumerate(samples) if abs(sample) > audible) / 2 / desk.RATE
     faults = {
         "misses its loudness": abs(loudness - wanted_loudness) > 1,
         "is close to clipping": peak > HIGHEST_PEAK,
         "clicks at an end": edge > LOUDEST_EDGE,
+        "is lost among the others": not is_music(name) and level < QUIETEST_EFFECT,
         "is shorter than a minute": is_music(name) and seconds < 60,
+        "falls silent before it starts again": is_music(name) and close < QUIETEST_CLOSE,
         "answers late": name == "figure" and onset > LATEST_GRAB,
     }
-    line = (f"{name:13}{seconds:6.2f} s {loudness:6.1f} LUFS   peak {peak:5.1f} dB   ends {edge:6.1f} dB   "
-            f"onset {onset * 1000:4.1f} ms {path.stat().st_size / 1024:6.0f} KiB")
+    line = (f"{name:13}{seconds:6.2f} s {loudness:6.1f} LUFS {level:6.1f} dB   peak {peak:5.1f} dB   ends {edge:6.1f} dB   "
+            f"onset {onset * 1000:4.1f} ms   last second {close:6.1f} dB {path.stat().st_size / 1024:6.0f} KiB")
     return line, [fault for fault, found in faults.items() if found]
 
 

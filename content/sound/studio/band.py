@@ -13,7 +13,7 @@ STEM_LOUDNESS = -32  # low enough that the sum of all voices cannot clip
 
 
 def play(score, folder):
-    """Returns a dry stereo file of the score."""
+    """Returns a dry stereo file of the score, with the sound that rings on after its last bar line."""
     inputs = []
     for name, voice in score.voices.items():
         midi, stem = folder / f"{name}.mid", folder / f"{name}.wav"
@@ -22,7 +22,8 @@ def play(score, folder):
                         "-o", "synth.dynamic-sample-loading=1", "-F", stem, SOUND_FONT, midi], check=True)
         inputs += ["-v", decibels_to_gain(STEM_LOUDNESS + voice.level - integrated_loudness(stem)), stem]
     mix = folder / "band.wav"
-    sox("-m", *inputs, mix, "pad", 0, score.seconds, "trim", 0, score.seconds)
+    # The notes of the last bar ring on after it, to be laid over the first.
+    sox("-m", *inputs, mix)
     return mix
 
 

@@ -39,6 +39,11 @@ def peak(samples):
     return 20 * math.log10(max(1e-6, max(samples), -min(samples)))
 
 
+def rms(samples):
+    """The mean power of samples, in dB below full scale."""
+    return 10 * math.log10(max(1e-12, statistics.fmean(sample * sample for sample in samples)))
+
+
 def integrated_loudness(path):
     """How loud a file is on the whole, in LUFS; its silences and tails do not count."""
     powers = [power for power in _powers(path) if _lufs(power) > -70]
