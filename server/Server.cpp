@@ -7,16 +7,19 @@ namespace hd::server {
 namespace {
 
 constexpr auto SWEEP_INTERVAL = 250ms;
+constexpr char DATABASE_NAME[] = "hauntdash.db";
 
 } // namespace
 
 Server::Server(const Options& options, Site& site)
-    : options_(options), site_(site), database_(options.folder / "hauntdash.db"), players_(database_, limiter_),
+    : options_(options), site_(site), database_(options.folder / DATABASE_NAME), players_(database_, limiter_),
       backend_(database_, players_, Rounds(database_.run(), options.roundTime, options.pauseTime)),
       scripts_(database_, players_, site.keys(), options.folder), storage_(database_, loop_),
+      readingDatabase_(options.folder / DATABASE_NAME, Database::Access::Read),
+      readingPlayers_(readingDatabase_, limiter_), reading_(readingDatabase_, loop_),
       router_(site.keys(), backend_, scripts_, storage_), lobby_(database_.run()),
       rooms_(lobby_, site.keys(), players_, storage_, limiter_, options.recoveryTime),
-      chatGate_(lobby_, players_, storage_) {}
+      chatGate_(lobby_, {players_, storage_}, {readingPlayers_, reading_}) {}
 
 void Server::run(const std::function<void()>& onReady) {
     loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime});

@@ -9,7 +9,7 @@
 namespace hd::server {
 
 /// All the services, put together. Connections and rooms live on the event loop, and whatever is stored on the storage
-/// thread; the two share only the keys and the limiter.
+/// thread; the two share only the keys and the limiter. The chat's logins are read on a thread of their own.
 class Server {
 public:
     Server(const Options& options, Site& site);
@@ -30,6 +30,9 @@ private:
     Backend backend_;
     MakerScripts scripts_;
     StorageThread storage_;
+    Database readingDatabase_;
+    Players readingPlayers_;
+    StorageThread reading_;
 
     Router router_;
     Lobby lobby_;

@@ -14,17 +14,33 @@ std::string withoutPrefix(const std::string& user) {
     return user.substr(CHAT_PREFIX.size());
 }
 
+void openAccount(Players& players, const Fields& question) {
+    players.openChatAccount(
+        {withoutPrefix(question.text("user")), question.text("password"), question.text("address")});
+}
+
+void checkAccount(Players& players, const Fields& question) {
+    const auto player = players.findFolded(withoutPrefix(question.text("user")));
+    if (!player || !player->hasChatAccount)
+        throw Refusal(NOT_FOUND);
+    if (question.text("op") != "find")
+        players.authenticate({player->name, question.text("password"), question.text("address")});
+}
+
 } // namespace
 
 void ChatGate::answer(const Value& question, const Reply& reply) {
-    if (question["op"].asString() == "members")
+    const std::string op = question["op"].asString().value_or("");
+    if (op == "members")
         return reply(Value::map({{"nicknames", nicknamesIn(question["roomId"].asString().value_or(""))}}));
 
-    const auto check = [this, question] {
-        checkAccount(Fields(question));
+    const bool writes = op == "register";
+    const Side& side = writes ? writing_ : reading_;
+    const auto check = [&players = side.players, writes, question] {
+        (writes ? openAccount : checkAccount)(players, Fields(question));
         return std::string();
     };
-    storage_.submit(check, [reply](const Outcome& outcome) {
+    side.thread.submit(check, [reply](const Outcome& outcome) {
         Value answer = Value::map();
         if (outcome.refusal)
             answer.set("refused", outcome.refusal->reason().code).set("message", outcome.refusal->what());
@@ -39,19 +55,6 @@ Value ChatGate::nicknamesIn(const std::string& roomId) {
             nicknames.push(std::string(CHAT_PREFIX) + member);
     }
     return nicknames;
-}
-
-void ChatGate::checkAccount(const Fields& question) {
-    const std::string op = question.text("op");
-    const std::string name = withoutPrefix(question.text("user"));
-    if (op == "register")
-        return players_.openChatAccount({name, question.text("password"), question.text("address")});
-
-    const auto player = players_.findFolded(name);
-    if (!player || !player->hasChatAccount)
-        throw Refusal(NOT_FOUND);
-    if (op != "find")
-        players_.authenticate({player->name, question.text("password"), question.text("address")});
 }
 
 } // namespace hd::server

@@ -15,8 +15,14 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
-    : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : connection_(file.string(),
+                  access == Access::Read ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                  BUSY_TIMEOUT_MS) {
+    if (access == Access::Read) {
+        connection_.exec("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -8192");
+        return;
+    }
     connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                      "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768");
     SQLite::Transaction transaction(connection_);

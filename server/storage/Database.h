@@ -37,8 +37,11 @@ public:
         const char* text;
     };
 
-    /// Creates what is missing, and records one more run.
-    explicit Database(const std::filesystem::path& file);
+    /// One connection writes; others only read, and in WAL mode they need not wait for it.
+    enum class Access { Write, Read };
+
+    /// For writing it creates what is missing, and records one more run. A reader needs the file as the writer left it.
+    explicit Database(const std::filesystem::path& file, Access access = Access::Write);
 
     /// Counts the starts of the server, from 1.
     int run() const { return run_; }

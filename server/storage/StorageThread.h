@@ -18,8 +18,8 @@ struct Outcome {
     std::optional<Refusal> refusal;
 };
 
-/// The only thread that touches the database. Jobs that wait together share one flush to disk, and nobody hears of a
-/// job's outcome before that flush.
+/// The one thread that uses a connection to the database. Jobs that wait together share one flush to disk, and nobody
+/// hears of a job's outcome before that flush. The server has one for all writes, and one that only reads.
 class StorageThread {
 public:
     using Work = std::function<std::string()>;
