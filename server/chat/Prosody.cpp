@@ -4,8 +4,12 @@
 #include "platform/core/Log.h"
 #include "server/host/ChildProcess.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <array>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -15,7 +19,12 @@ namespace hd::server {
 namespace {
 
 constexpr char CONFIGURATION_NAME[] = "prosody.cfg.lua";
+constexpr char LINK_NAME[] = "server.socket";
 constexpr auto PAUSE_BEFORE_RESTART = 2s;
+/// For Prosody to start and load our modules, on a machine that may be busy.
+constexpr auto PATIENCE_FOR_LINK = 60s;
+/// How often a thread that waits on a socket sees whether it should stop.
+constexpr int POLL_INTERVAL_MS = 250;
 
 constexpr std::pair<std::string_view, std::string_view> FILES[]{
     {
@@ -46,6 +55,53 @@ std::string findProgram() {
     return {};
 }
 
+sockaddr_un addressOf(const std::filesystem::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (path.native().size() >= sizeof(address.sun_path))
+        throw std::runtime_error(fmt::format("The chat cannot reach the server from {}, whose path is longer than {} "
+                                             "bytes. Choose a shorter folder with --dir.",
+                                             path.parent_path().string(), sizeof(address.sun_path) - 1));
+    path.native().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    return address;
+}
+
+/// Only the owner of the folder may connect, which the umask ensures.
+Descriptor listenAt(const std::filesystem::path& path) {
+    const sockaddr_un address = addressOf(path);
+    std::filesystem::remove(path);
+    Descriptor listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0), "make the chat's socket");
+    if (bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener.get(), 1) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot listen at " + path.string());
+    return listener;
+}
+
+bool waitToRead(int descriptor, const std::stop_token& stop) {
+    pollfd readable{.fd = descriptor, .events = POLLIN};
+    while (!stop.stop_requested()) {
+        if (TEMP_FAILURE_RETRY(poll(&readable, 1, POLL_INTERVAL_MS)) != 0)
+            return true;
+    }
+    return false;
+}
+
+/// The connection of that process alone: it is the one that we have started.
+std::shared_ptr<const Descriptor> acceptFrom(const Descriptor& listener, pid_t process, const std::stop_token& stop) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE_FOR_LINK;
+    while (std::chrono::steady_clock::now() < deadline && waitToRead(listener.get(), stop)) {
+        const int accepted = TEMP_FAILURE_RETRY(accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (accepted < 0)
+            continue;
+        auto link = std::make_shared<const Descriptor>(accepted, "accept the chat's link");
+        ucred peer{};
+        socklen_t size = sizeof(peer);
+        if (getsockopt(accepted, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.pid == process)
+            return link;
+        logError("Process {} has tried to speak for the chat server.", peer.pid);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool Prosody::isInstalled() {
@@ -53,13 +109,16 @@ bool Prosody::isInstalled() {
 }
 
 Prosody::Prosody(const Settings& settings, EventLoop& loop, Oracle oracle)
-    : folder_(settings.folder), environment_{"HAUNTDASH_CHAT_FOLDER=" + settings.folder.string(),
-                                             "HAUNTDASH_CHAT_HOST=" + settings.host,
-                                             "HAUNTDASH_CHAT_INTERFACE=" + settings.interface,
-                                             "HAUNTDASH_CHAT_PORT=" + std::to_string(settings.port),
-                                             "HAUNTDASH_CHAT_CERTIFICATE=" + settings.certificate.file().string(),
-                                             "HAUNTDASH_CHAT_KEY=" + settings.certificate.keyFile().string()},
+    : folder_(settings.folder), linkPath_(settings.folder / LINK_NAME),
+      environment_{"HAUNTDASH_CHAT_FOLDER=" + settings.folder.string(),
+                   "HAUNTDASH_CHAT_LINK=" + linkPath_.string(),
+                   "HAUNTDASH_CHAT_HOST=" + settings.host,
+                   "HAUNTDASH_CHAT_INTERFACE=" + settings.interface,
+                   "HAUNTDASH_CHAT_PORT=" + std::to_string(settings.port),
+                   "HAUNTDASH_CHAT_CERTIFICATE=" + settings.certificate.file().string(),
+                   "HAUNTDASH_CHAT_KEY=" + settings.certificate.keyFile().string()},
       loop_(loop), oracle_(std::move(oracle)) {
+    addressOf(linkPath_);
     std::filesystem::create_directories(folder_);
     for (const auto& [name, content] : FILES)
         writeFile(folder_ / name, content, Durability::Cached);
@@ -84,21 +143,48 @@ void Prosody::supervise(const std::stop_token& stop) {
 }
 
 void Prosody::runOnce(const std::stop_token& stop) {
-    const auto child = std::make_shared<ChildProcess>(
-        std::vector<std::string>{findProgram(), "-F", "--config", folder_ / CONFIGURATION_NAME}, environment_);
+    const Descriptor listener = listenAt(linkPath_);
+    ChildProcess child({findProgram(), "-F", "--config", folder_ / CONFIGURATION_NAME}, environment_);
     // Prosody holds nothing that needs saving, and might be waiting for a reply that will no longer come.
-    const std::stop_callback end(stop, [&] { child->signal(SIGKILL); });
+    const std::stop_callback end(stop, [&] { child.signal(SIGKILL); });
+    const std::jthread link([&](const std::stop_token& linkStop) { serveLink(linkStop, listener, child); });
 
-    while (const auto line = child->readLine()) {
-        const auto question = Value::fromJson(*line);
-        if (!question || !question->isMap()) {
-            logDebug("Prosody: {}", *line);
-            continue;
+    // Our modules speak through the link. What comes here is Prosody's own, such as its complaints at start.
+    while (const auto line = child.readLine())
+        logDebug("Prosody: {}", *line);
+}
+
+void Prosody::serveLink(const std::stop_token& stop, const Descriptor& listener, const ChildProcess& child) {
+    try {
+        if (const auto link = acceptFrom(listener, child.id(), stop)) {
+            std::string unread;
+            std::array<char, 16 * 1024> bytes{};
+            while (waitToRead(link->get(), stop)) {
+                const ssize_t count = TEMP_FAILURE_RETRY(read(link->get(), bytes.data(), bytes.size()));
+                if (count <= 0)
+                    break;
+                unread.append(bytes.data(), static_cast<std::size_t>(count));
+                for (std::size_t end = 0; (end = unread.find('\n')) != unread.npos; unread.erase(0, end + 1))
+                    answer(link, unread.substr(0, end));
+            }
         }
-        loop_.post([this, child, question] {
-            oracle_(*question, [child](const Value& answer) { child->writeLine(answer.toJson()); });
-        });
+    } catch (const std::system_error& error) {
+        logError("{}", error.what());
     }
+    // A chat server that cannot ask us who may log in is of no use, and is started again.
+    child.signal(SIGKILL);
+}
+
+void Prosody::answer(const std::shared_ptr<const Descriptor>& link, const std::string& line) {
+    const auto question = Value::fromJson(line);
+    if (!question || !question->isMap())
+        return logError("The chat server has asked something strange: {}", line);
+    loop_.post([this, link, question] {
+        oracle_(*question, [link, id = (*question)["id"]](const Value& answer) {
+            Value numbered = answer;
+            link->write(numbered.set("id", id).toJson() + '\n');
+        });
+    });
 }
 
 } // namespace hd::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "server/common/Files.h"
 #include "server/host/Certificate.h"
 #include "server/net/EventLoop.h"
 
@@ -8,7 +9,10 @@
 
 namespace hd::server {
 
-/// Our private chat server: a child process that is started again when it ends, and never outlives us.
+class ChildProcess;
+
+/// Our private chat server: a child process that is started again when it ends, and never outlives us. Our modules in
+/// it ask their questions through a socket in its folder; each question bears a number, which its answer repeats.
 class Prosody {
 public:
     struct Settings {
@@ -19,18 +23,23 @@ public:
         Certificate certificate;
     };
 
-    /// Called on the event loop with each question of our modules. Prosody stands still until it has the reply.
+    /// Called on the event loop with each question of our modules. Prosody serves everybody else until the reply comes,
+    /// and replies may come in any order.
     using Oracle = std::function<void(const Value& question, const std::function<void(const Value&)>& reply)>;
 
     static bool isInstalled();
 
+    /// Throws when the folder is too deep for a socket's address.
     Prosody(const Settings& settings, EventLoop& loop, Oracle oracle);
 
 private:
     void supervise(const std::stop_token& stop);
     void runOnce(const std::stop_token& stop);
+    void serveLink(const std::stop_token& stop, const Descriptor& listener, const ChildProcess& child);
+    void answer(const std::shared_ptr<const Descriptor>& link, const std::string& line);
 
     std::filesystem::path folder_;
+    std::filesystem::path linkPath_;
     std::vector<std::string> environment_;
     EventLoop& loop_;
     Oracle oracle_;

@@ -2,7 +2,11 @@
 #include "support/server/ChatProbe.h"
 #include "support/server/RoomsProbe.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
 #include <csignal>
+#include <future>
 
 namespace hd {
 namespace {
@@ -145,6 +149,53 @@ TEST_F(ChatTest, ADeviceRejoinsWhileItsOldConnectionLingers) {
     stale.reset();
     fresh.say("still here");
     EXPECT_EQ(fresh.takeLines(), (Lines{{"Ann", "back"}, {"Ann", "still here"}}));
+}
+
+TEST_F(ChatTest, RoomsAndLoginsGoOnWhileARegistrationWaitsBehindSlowStorage) {
+    RoomsProbe annsRooms(server, ann), bobsRooms(server, bob);
+    ChatProbe annsChat = chatOf(ann), bobsChat = chatOf(bob);
+    const std::string room = annsRooms.createRoom(2);
+    bobsRooms.enter(room);
+    ASSERT_EQ(annsChat.join(room, "Ann"), "ok");
+    ASSERT_EQ(bobsChat.join(room, "Bob"), "ok");
+    const Identity cy = web.signUp("Cy");
+    ChatProbe cysChat(server), annsSecondChat(server);
+
+    // Whole rankings of a large board keep the storage busy for seconds.
+    constexpr int SCORES = 100'000;
+    constexpr int READERS = 6;
+    {
+        SQLite::Database database((server.folder() / "hauntdash.db").string(), SQLite::OPEN_READWRITE, 5000);
+        SQLite::Transaction transaction(database);
+        SQLite::Statement insert(database, "INSERT INTO scores (board, player, value) SELECT 'Large', id, ? FROM "
+                                           "players WHERE name = 'Ann'");
+        for (int i = 0; i < SCORES; ++i) {
+            insert.bind(1, i);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    std::vector<std::future<int>> rankings;
+    for (int reader = 0; reader < READERS; ++reader) {
+        rankings.push_back(std::async(std::launch::async, [this] {
+            WebProbe own(server);
+            return own.call("getTopRankings", Value::map({{"board", "Large"}})).status;
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+    auto registration = std::async(std::launch::async, [&] { return cysChat.registerAccount(cy); });
+    std::this_thread::sleep_for(200ms);
+
+    annsChat.say("hello");
+    EXPECT_EQ(bobsChat.takeLines(), (Lines{{"Ann", "hello"}}));
+    EXPECT_EQ(annsSecondChat.logIn(ann), "ok");
+    EXPECT_EQ(registration.wait_for(0s), std::future_status::timeout);
+
+    EXPECT_EQ(registration.get(), "ok");
+    for (auto& ranking : rankings)
+        EXPECT_EQ(ranking.get(), 200);
+    EXPECT_EQ(ChatProbe(server).logIn(cy), "ok");
 }
 
 TEST_F(ChatTest, ProsodyIsRestartedAndNeverOutlivesTheServer) {
