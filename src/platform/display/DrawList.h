@@ -14,6 +14,8 @@ struct DrawList {
     struct Vertex {
         float x, y;
         Pixel color;
+        /// In pixels of the call's texture, and not as shares of its size: a texture may grow between the recording
+        /// of a list and its drawing, and what was cut from it keeps its place.
         float u, v;
     };
 

@@ -8,7 +8,7 @@ namespace {
 
 struct Corner {
     Point position;
-    Point uv;
+    Point texel;
 };
 
 double dot(Point a, Point b) {
@@ -28,15 +28,10 @@ void cut(std::vector<Corner>& polygon, Point normal, double offset) {
         if (fromDepth * toDepth < 0) {
             const double share = fromDepth / (fromDepth - toDepth);
             kept.push_back(
-                {from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share});
+                {from.position + (to.position - from.position) * share, from.texel + (to.texel - from.texel) * share});
         }
     }
     polygon = std::move(kept);
-}
-
-/// SDL refuses a whole call for a coordinate that rounding has put just outside the texture.
-float texel(double coordinate) {
-    return static_cast<float>(std::clamp(coordinate, 0.0, 1.0));
 }
 
 void appendPolygon(DrawList& list, DrawList::Call call, std::span<const Corner> polygon, Pixel color) {
@@ -52,7 +47,7 @@ void appendPolygon(DrawList& list, DrawList::Call call, std::span<const Corner> 
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Corner& corner : {polygon[0], polygon[i - 1], polygon[i]}) {
             list.vertices.push_back({static_cast<float>(corner.position.x), static_cast<float>(corner.position.y),
-                                     color, texel(corner.uv.x), texel(corner.uv.y)});
+                                     color, static_cast<float>(corner.texel.x), static_cast<float>(corner.texel.y)});
         }
         open.vertexCount += 3;
     }
@@ -144,9 +139,7 @@ void RenderBatch::draw(const Texture& texture, const Rect& area, const Paint& pa
     const Matrix frameToArea{area.width / texture.frame_.width,   0,      0,
                              area.height / texture.frame_.height, area.x, area.y};
     const Rect untrimmed{texture.offset_.x, texture.offset_.y, texture.region_.width, texture.region_.height};
-    const Size pixels = texture.source_->size();
-    addQuad(texture.source_, frameToArea.apply(untrimmed),
-            Matrix::scaling(1 / pixels.width, 1 / pixels.height).apply(texture.region_), paint);
+    addQuad(texture.source_, frameToArea.apply(untrimmed), texture.region_, paint);
 }
 
 void RenderBatch::fill(const Rect& area, const Paint& paint) {
@@ -170,7 +163,7 @@ void RenderBatch::drawWithHoles(const std::function<void()>& content, const std:
     const auto wholeLayer = [&] {
         states_.back().transform = {};
         states_.back().alpha = 1;
-        addQuad(nullptr, target_, {0, 0, 1, 1}, {});
+        addQuad(nullptr, target_, target_, {});
     };
     drawWithin(parts.clear, Pass::Direct, content);
     drawWithin(parts.covered, Pass::LayerWipe, wholeLayer);
@@ -192,7 +185,7 @@ void RenderBatch::drawWithin(std::span<const Rect> boxes, Pass pass, const std::
     pass_ = Pass::Direct;
 }
 
-void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& uv,
+void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& texels,
                           const Paint& paint) {
     using enum DrawList::Route;
     using enum DrawList::Mix;
@@ -218,7 +211,7 @@ void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Re
 
     const auto [route, mix] = PASSES[static_cast<std::size_t>(pass_)];
     std::array<Corner, 4> quad;
-    std::ranges::transform(area.corners(), uv.corners(), quad.begin(), [&](Point corner, Point place) {
+    std::ranges::transform(area.corners(), texels.corners(), quad.begin(), [&](Point corner, Point place) {
         return Corner{transform().apply(corner), place};
     });
     if (edgeCount == 0 && clipBox.contains(box))

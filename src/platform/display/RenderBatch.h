@@ -78,7 +78,9 @@ private:
     };
 
     const State& state() const { return states_.back(); }
-    void addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& uv, const Paint& paint);
+    /// `texels` are the pixels of the source that cover `area`.
+    void addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& texels,
+                 const Paint& paint);
     void drawWithin(std::span<const Rect> boxes, Pass pass, const std::function<void()>& draw);
 
     DrawList& list_;

@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace hd {
 namespace {
@@ -51,6 +54,20 @@ void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area, int x 
                         static_cast<int>(area.height)};
     const SDL_Rect target{part.x + x, part.y + y, part.w, part.h};
     SDL_UpdateTexture(texture, &target, &pixels.at(part.x, part.y), pixels.width() * PIXEL_BYTES);
+}
+
+/// The texture coordinates of `vertices` as SDL takes them, as shares of the texture's present size, in `shares`.
+const float* sharesOf(std::span<const DrawList::Vertex> vertices, SDL_Texture& texture, std::vector<float>& shares) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    shares.clear();
+    // SDL refuses a whole call for a coordinate that rounding has put just outside the texture.
+    for (const DrawList::Vertex& vertex : vertices) {
+        shares.push_back(std::clamp(vertex.u / static_cast<float>(width), 0.0F, 1.0F));
+        shares.push_back(std::clamp(vertex.v / static_cast<float>(height), 0.0F, 1.0F));
+    }
+    return shares.data();
 }
 
 } // namespace
@@ -212,6 +229,7 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
     SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
     SDL_RenderClear(renderer);
 
+    std::vector<float> shares;
     const DrawList::Vertex* next = list.vertices.data();
     for (const DrawList::Call& call : list.calls) {
         const DrawList::Vertex& first = *std::exchange(next, next + call.vertexCount);
@@ -225,9 +243,11 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
             SDL_SetTextureBlendMode(texture, blendModeOf(call));
         else
             SDL_SetRenderDrawBlendMode(renderer, blendModeOf(call));
+        const float* uv =
+            texture ? sharesOf({&first, static_cast<std::size_t>(call.vertexCount)}, *texture, shares) : nullptr;
         constexpr int STRIDE = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
-                              STRIDE, &first.u, STRIDE, call.vertexCount, nullptr, 0, 0);
+                              STRIDE, uv, 2 * sizeof(float), call.vertexCount, nullptr, 0, 0);
     }
 }
 

@@ -119,6 +119,18 @@ TEST_F(TextTest, BatchesAndOutlivesAFullAtlasAndALostContext) {
     EXPECT_EQ(ink(), before);
 }
 
+TEST_F(TextTest, ShowsAsItselfInTheFrameInWhichAnotherTextMakesTheAtlasGrow) {
+    auto& first = device.stage().add<TextField>("Sprache", format);
+    // Glyphs taller than the atlas's first strip; drawn after the first text.
+    auto& second = device.stage().add<TextField>("Deutsch", TextFormat{.size = 150});
+    second.setY(40);
+    const Rect box = Rect::between(0, 0, std::ceil(first.width()), std::ceil(first.height()));
+    const Bitmap together = device.screenshot().cut(box);
+    second.setVisible(false);
+    const Bitmap alone = device.screenshot().cut(box);
+    EXPECT_TRUE(std::ranges::equal(together.pixels(), alone.pixels()));
+}
+
 TEST(UnicodeTest, OrdersAndFoldsAsReadersExpect) {
     EXPECT_LT(unicode::compare("Äpfel", "Birne", "de"), 0);
     EXPECT_LT(unicode::compare("apple", "Banana", "en"), 0);
