@@ -1,9 +1,11 @@
 #include "game/multiplayer/AuthenticationHandler.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/OnlineAccess.h"
+#include "game/ui/MainUI.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
 #include "platform/ui/ResourceManager.h"
+#include "platform/ui/TextInput.h"
 #include "support/online/OnlineFixture.h"
 
 namespace hd {
@@ -47,6 +49,20 @@ TEST_F(SignInTest, AnotherProfileSignsInAfreshUnlessItsNameIsTaken) {
     ProfileUtil::changeActiveProfileName("Бобби");
     EXPECT_EQ(signIn().back(), success());
     EXPECT_EQ(multiplayer().player(), "Бобби");
+}
+
+TEST_F(SignInTest, ATakenNameIsChangedAndTheJoinTabComesBackSignedIn) {
+    WebProbe(server).signUp("Ann");
+    enterLobby();
+    device.tap("joinTab");
+    waitForScreen(MainUI::CHANGE_PROFILE_NAME);
+    device.tap("profileName");
+    device.find<TextInput>()->setText("");
+    device.type("Annie");
+    device.pressKey(Key::Enter);
+
+    await("the Join tab", [this] { return device.find("roomSearch") && multiplayer().isOnline(); });
+    EXPECT_EQ(multiplayer().player(), "Annie");
 }
 
 TEST_F(SignInTest, EachRunGoesOnWhereTheLastOneBrokeOff) {

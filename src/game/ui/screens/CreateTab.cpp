@@ -7,6 +7,7 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/renderers/PlayerSlotItemRenderer.h"
+#include "game/ui/screens/MultiplayerScreen.h"
 #include "game/utils/ProfileUtil.h"
 #include "views/game_view/GameViewBackGround.h"
 
@@ -26,7 +27,7 @@ std::string pictureOf(std::string_view type) {
 } // namespace
 
 CreateTab::CreateTab(NextScreenData& nextScreenData)
-    : LobbyTab(nextScreenData),
+    : LobbyTab(nextScreenData, std::string(MultiplayerScreen::CREATE)),
       plan_(ProfileUtil::getActiveProfileName(), ProfileUtil::getActiveProfileSettings()["players"]),
       slotSize_(std::ceil(SLOT_SIZE * GameSettings::getBiggerSide())), tileGap_(std::ceil(TILE_GAP * btnSize)),
       people_(addTileBox("human_player", MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)),

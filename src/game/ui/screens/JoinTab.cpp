@@ -10,6 +10,7 @@
 #include "game/ui/control/Panel.h"
 #include "game/ui/control/RoomTable.h"
 #include "game/ui/screens/GamePasswordPopup.h"
+#include "game/ui/screens/MultiplayerScreen.h"
 #include "game/utils/FacebookRequestProcessor.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Random.h"
@@ -49,8 +50,8 @@ std::string refusalText(const RoomAnswer& answer) {
 } // namespace
 
 JoinTab::JoinTab(NextScreenData& nextScreenData)
-    : LobbyTab(nextScreenData), search_(add<TextInput>()), panel_(add<Panel>(Layout::vertical())),
-      table_(panel_.add<RoomTable>(btnSize / 2)),
+    : LobbyTab(nextScreenData, std::string(MultiplayerScreen::JOIN)), search_(add<TextInput>()),
+      panel_(add<Panel>(Layout::vertical())), table_(panel_.add<RoomTable>(btnSize / 2)),
       btnRandom_(addFrameButton("random_button", [this] { joinRandomRoom(); })),
       btnRefresh_(addFrameButton("refresh", [this] { load(); })) {}
 

@@ -9,17 +9,20 @@
 
 namespace hd {
 
-LobbyTab::LobbyTab(NextScreenData& nextScreenData) : info(add<Label>("", MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)) {
+LobbyTab::LobbyTab(NextScreenData& nextScreenData, std::string tabId)
+    : info(add<Label>("", MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)) {
     info.setName("info");
     authentication_.addEventListener(MultiplayerEvent::AUTHENTICATION_PROGRESS, this, &LobbyTab::showInfo);
     authentication_.addEventListener(MultiplayerEvent::AUTHENTICATION_FAILED, this, [this](const std::string& message) {
         showInfo(message);
         onAuthenticationFailed();
     });
-    authentication_.addEventListener(MultiplayerEvent::AUTHENTICATION_INVALID_NAME, this, [&nextScreenData] {
-        nextScreenData.nextScreenId = MainUI::MULTIPLAYER;
-        MainUI::show(MainUI::CHANGE_PROFILE_NAME);
-    });
+    authentication_.addEventListener(MultiplayerEvent::AUTHENTICATION_INVALID_NAME, this,
+                                     [&nextScreenData, tabId = std::move(tabId)] {
+                                         nextScreenData.nextScreenId = MainUI::MULTIPLAYER;
+                                         nextScreenData.nextTabId = tabId;
+                                         MainUI::show(MainUI::CHANGE_PROFILE_NAME);
+                                     });
 }
 
 void LobbyTab::initialize() {

@@ -13,7 +13,8 @@ class LobbyTab : public GenericScreen {
 protected:
     static constexpr double GAP = 15;
 
-    explicit LobbyTab(NextScreenData& nextScreenData);
+    /// `tabId` is the tab's name on the multiplayer screen, which opens on it again after a rename.
+    LobbyTab(NextScreenData& nextScreenData, std::string tabId);
 
     void initialize() override;
     void onBackClick() override { onHomeClick(); }

@@ -25,6 +25,7 @@ constexpr Milliseconds REQUEST_DELAY = 100ms;
 MultiplayerScreen::MultiplayerScreen(ScreenRecords& records) : nextScreenData_(records.nextScreenData) {}
 
 void MultiplayerScreen::initializeScreen() {
+    const std::string tab = std::exchange(nextScreenData_.nextTabId, {});
     for (ImageButton* button : {&btnClose, &btnOk, &btnBack, &btnHome})
         button->setVisible(false);
     setBackButtonHandler({});
@@ -42,7 +43,7 @@ void MultiplayerScreen::initializeScreen() {
     addTabs();
     options_ = &add<OptionsPreview>(btnSize);
     options_->button().onTriggered(this, &MultiplayerScreen::onOptionsClick);
-    navigator_->showScreen(CREATE);
+    navigator_->showScreen(tab == JOIN ? JOIN : CREATE);
     options_->showOptionsPreview();
 
     scheduler().after(*this, REQUEST_DELAY, [this] {

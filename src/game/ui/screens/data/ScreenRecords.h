@@ -8,6 +8,8 @@ namespace hd {
 /// The screen to which the profile, name-change and options screens return; empty for their own default.
 struct NextScreenData {
     std::string nextScreenId;
+    /// The tab on which that screen opens again, when it has tabs; empty for its first.
+    std::string nextTabId;
 };
 
 /// The screen that opened the records hub, if any.
