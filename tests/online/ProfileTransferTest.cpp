@@ -6,6 +6,7 @@
 #include "game/utils/Encoder.h"
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/TextInput.h"
+#include "support/FakeOpener.h"
 #include "support/online/OnlineFixture.h"
 
 #include <gmock/gmock.h>
@@ -60,16 +61,21 @@ TEST_F(ProfileTransferTest, AProfileMovesToAnotherDeviceByItsCode) {
 }
 
 TEST_F(ProfileTransferTest, ExportCanBeTriedAgainAndShowsTheCodeWithoutAMailProgram) {
+    device.options().desktopLinks = true;
+    device.restart();
+    const FakeOpener noMailProgram(3);
     launchToCastle();
-    device.setLinksOpen(false);
     open("export", MainUI::EXPORT_PROFILE);
     setNetwork(Relay::State::Cut);
     device.tap("exportProfileButton");
     await(localize("connection.network_error"));
 
     setNetwork(Relay::State::Up);
+    testing::internal::CaptureStderr();
     device.tap("exportProfileButton");
     await("the code", [this] { return device.find(localize("export_profile_email_body", activeOnlineId())); });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr(activeOnlineId())));
+    device.advance(10s);
     EXPECT_EQ(MainUI::activeScreenId(), MainUI::EXPORT_PROFILE);
 }
 

@@ -61,6 +61,11 @@ TestDevice::~TestDevice() {
 }
 
 void TestDevice::switchOn() {
+    auto opener = [this](const std::string& url) {
+        if (linksOpen_)
+            openedLinks_.push_back(url);
+        return linksOpen_;
+    };
     runtime_ = std::make_unique<Runtime>(RuntimeOptions{
         .mode = options_.realTime ? RuntimeOptions::Mode::RealTime : RuntimeOptions::Mode::Virtual,
         .windowSize = options_.screen,
@@ -70,12 +75,7 @@ void TestDevice::switchOn() {
         .device = options_.facts,
         .seed = options_.seed,
         .date = options_.realTime ? std::nullopt : std::optional(options_.date),
-        .urlOpener =
-            [this](const std::string& url) {
-                if (linksOpen_)
-                    openedLinks_.push_back(url);
-                return linksOpen_;
-            },
+        .urlOpener = options_.desktopLinks ? nullptr : std::function<bool(const std::string&)>(opener),
     });
     runtime_->addEventListener(Runtime::UNCAUGHT_ERROR, this,
                                [this](const std::string& error) { errors_.push_back(error); });

@@ -19,6 +19,8 @@ struct DeviceOptions {
     std::filesystem::path dataDirectory;
     /// Without one, the baked content of this build.
     std::filesystem::path contentDirectory;
+    /// Links go to the desktop's opener, not to openedLinks().
+    bool desktopLinks = false;
 };
 
 /// A device in a test's hands: it runs the platform on a virtual clock, and does and sees what a player would.

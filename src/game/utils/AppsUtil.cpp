@@ -109,12 +109,19 @@ bool AppsUtil::canBeRated() {
     return !reviewLink().empty();
 }
 
-void AppsUtil::showRateIt() {
-    if (!canBeRated() || !runtime().openUrl(reviewLink()))
+// The lives are the menu layer's to give, whatever has become of the screen that asked.
+void AppsUtil::showRateIt(std::function<void()> rated) {
+    if (!canBeRated())
         return;
-    if (!isAppAlreadyRated())
-        setLives(getLives() + LIVES_FOR_RATING);
-    DB::saveObject(RATE_DATA, DB::getObject(RATE_DATA).set("isRated", true));
+    runtime().openUrl(reviewLink(), MainUI::instance(), [rated = std::move(rated)](bool opened) {
+        if (!opened)
+            return;
+        if (!isAppAlreadyRated())
+            setLives(getLives() + LIVES_FOR_RATING);
+        DB::saveObject(RATE_DATA, DB::getObject(RATE_DATA).set("isRated", true));
+        if (rated)
+            rated();
+    });
 }
 
 bool AppsUtil::isAppAlreadyRated() {
@@ -134,13 +141,16 @@ void AppsUtil::registerForPushNotification(const Owner& owner) {
     push->registerForPushNotification();
 }
 
-bool AppsUtil::composeMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+void AppsUtil::composeMail(const Owner& owner, const std::string& recipient, const std::string& subject,
+                           const std::string& body, std::function<void(bool handedOver)> done) {
     if (SocialExtension* social = extensions().social.get(); social && social->canSendMail()) {
         social->showMailComposer(recipient, subject, body);
-        return true;
+        if (done)
+            done(true);
+        return;
     }
     const std::string link = fmt::format("mailto:{}?subject={}", percentEncode(recipient, "@"), percentEncode(subject));
-    return runtime().openUrl(body.empty() ? link : link + "&body=" + percentEncode(body));
+    runtime().openUrl(body.empty() ? link : link + "&body=" + percentEncode(body), owner, std::move(done));
 }
 
 void AppsUtil::log(const std::string& message) {

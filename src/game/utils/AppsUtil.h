@@ -49,16 +49,17 @@ public:
 
     /// Whether this build knows a store page on which the game could be rated.
     static bool canBeRated();
-    /// Opens that page. The first rating earns five lives.
-    static void showRateIt();
+    /// Opens that page. The first rating earns five lives once the page is open, and `rated` is called then.
+    static void showRateIt(std::function<void()> rated = {});
     static bool isAppAlreadyRated();
     /// 1 when the rating prompt was shown last, 2 for the invitation, -1 for neither.
     static int getPrevPopupId();
 
     /// Asks the device for push notifications, until the player has once agreed.
     static void registerForPushNotification(const Owner& owner);
-    /// Opens a letter in the device's composer, or else in its mail program; false when there is neither.
-    static bool composeMail(const std::string& recipient, const std::string& subject, const std::string& body = {});
+    /// Opens a letter in the device's composer, or else in its mail program. `done` learns whether either took it.
+    static void composeMail(const Owner& owner, const std::string& recipient, const std::string& subject,
+                            const std::string& body = {}, std::function<void(bool handedOver)> done = {});
 
     /// Shows a message in the menu layer's message box, as soon as there is one.
     static void log(const std::string& message);

@@ -26,6 +26,9 @@ constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
 /// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
 /// pictures, and then keeps their memory after they are freed.
 constexpr int LARGE_ALLOCATION = 1 << 20;
+/// An opener that waits for the mail program or browser that it started keeps the answer back for as long as that
+/// program runs: by then the program has the address.
+constexpr Milliseconds OPENER_PATIENCE = 5s;
 /// In pixels of the splash picture.
 constexpr double SPLASH_MARGIN = 2;
 
@@ -63,11 +66,24 @@ void Runtime::setAutoOrients(bool on) {
     autoOrients_ = on;
 }
 
-bool Runtime::openUrl(const std::string& url) const {
+void Runtime::openUrl(const std::string& url, const Owner& owner, std::function<void(bool opened)> done) {
+    // Whichever comes first answers: the opener's end, or the patience running out.
+    const auto answer = std::make_shared<std::function<void(bool)>>();
+    if (done)
+        *answer = owner.guard(std::move(done));
+    const auto tell = [answer](bool opened) {
+        if (const auto callback = std::exchange(*answer, {}))
+            callback(opened);
+    };
     const bool isStorePage = url.starts_with("market://") && device().manufacturer.find("Android") != std::string::npos;
-    if (!isOpenableUrl(url) && !isStorePage)
-        return false;
-    return options_.urlOpener ? options_.urlOpener(url) : openOnDesktop(url);
+    const bool openable = isOpenableUrl(url) || isStorePage;
+    if (!openable || options_.urlOpener) {
+        const bool opened = openable && options_.urlOpener(url);
+        return scheduler_.after(owner, 0ms, [tell, opened] { tell(opened); });
+    }
+    scheduler_.after(owner, OPENER_PATIENCE, [tell] { tell(true); });
+    openOnDesktop(url,
+                  [mailbox = scheduler_.mailbox(), tell](bool opened) { mailbox([tell, opened] { tell(opened); }); });
 }
 
 void Runtime::readFile(const Owner& owner, const std::filesystem::path& file,

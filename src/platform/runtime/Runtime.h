@@ -55,8 +55,11 @@ public:
     /// While this is off the stage keeps its size, and is scaled to fit the window. It is on at first.
     void setAutoOrients(bool on);
 
-    /// Opens an http, https or mailto address in the system's browser or mail program; false if that failed.
-    bool openUrl(const std::string& url) const;
+    /// Opens an http, https or mailto address in the system's browser or mail program.
+    void openUrl(const std::string& url) { openUrl(url, *this, {}); }
+    /// The same, and `done` learns between two frames whether that worked. A program that is still starting after a
+    /// few seconds counts as having opened the address.
+    void openUrl(const std::string& url, const Owner& owner, std::function<void(bool opened)> done);
     /// Reads a file on a worker; `done` is given nothing when it cannot be read.
     void readFile(const Owner& owner, const std::filesystem::path& file,
                   std::function<void(std::optional<std::string>)> done);

@@ -1,5 +1,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "support/FakeOpener.h"
 #include "support/TestDevice.h"
 
 #include <SDL.h>
@@ -98,6 +99,27 @@ TEST(RuntimeTest, OpensOnlyWebAndMailAddresses) {
          {"file:///etc/passwd", "--help", "", "http://a\nb", "HTTPS://example.org", "mailto:?body=a b"})
         runtime().openUrl(url);
     EXPECT_THAT(device.openedLinks(), ElementsAre("HTTPS://example.org", "mailto:?body=a b"));
+}
+
+TEST(RuntimeTest, TheDesktopsOpenerIsHeardOutAndKeptFromTheTerminal) {
+    struct Case {
+        int exitStatus;
+        double seconds;
+        bool opened;
+    };
+    constexpr std::string_view SECRET = "0c1d2e3f-secret";
+    TestDevice device({.realTime = true, .desktopLinks = true});
+    for (const Case& opener : {Case{0, 0, true}, Case{3, 0, false}, Case{4, 1, false}, Case{0, 8, true}}) {
+        const FakeOpener fake(opener.exitStatus, opener.seconds);
+        std::optional<bool> opened;
+        testing::internal::CaptureStderr();
+        runtime().openUrl(fmt::format("mailto:me@example.org?body={}", SECRET), device,
+                          [&](bool outcome) { opened = outcome; });
+        EXPECT_FALSE(opened.has_value()) << "an answer comes between frames";
+        EXPECT_TRUE(device.advanceUntil([&] { return opened.has_value(); }, 10s));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr(SECRET)));
+        EXPECT_EQ(opened, opener.opened) << "exit status " << opener.exitStatus << " after " << opener.seconds << " s";
+    }
 }
 
 TEST(RuntimeTest, OnlyMusicThatRunsOutTellsOfItsEnd) {

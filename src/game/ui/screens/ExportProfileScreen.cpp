@@ -93,15 +93,17 @@ void ExportProfileScreen::sendMail() {
     const std::string subject = localize("export_profile_email_subject");
     const std::string body = localize("export_profile_email_body", activeOnlineId());
 
-    if (!AppsUtil::composeMail(recipient, subject, body)) {
-        // Without a mail program, this is the only way for the player to learn the code.
-        exportButton_.setVisible(false);
-        exportButton_.setIncludeInLayout(false);
-        info_.setText(body);
-        return;
-    }
-    info_.setText("");
-    dispatchEvent(COMPLETE);
+    AppsUtil::composeMail(export_, recipient, subject, body, [this, body](bool handedOver) {
+        if (!handedOver) {
+            // Without a mail program, this is the only way for the player to learn the code.
+            exportButton_.setVisible(false);
+            exportButton_.setIncludeInLayout(false);
+            info_.setText(body);
+            return;
+        }
+        info_.setText("");
+        dispatchEvent(COMPLETE);
+    });
 }
 
 } // namespace hd

@@ -74,7 +74,7 @@ void HelpScreen::onBtnGameModesClick() {
 
 void HelpScreen::onBtnFeedbackClick() {
     const std::string subject = fmt::format("Hauntdash Feedback - \"{}\"", ProfileUtil::getActiveProfileName());
-    AppsUtil::composeMail(buildSettings().supportEmail, subject);
+    AppsUtil::composeMail(*this, buildSettings().supportEmail, subject);
 }
 
 void HelpScreen::onBtnCreditsClick() {

@@ -129,7 +129,7 @@ void SaveMeScreen::onFreeClick(Control& button) {
 }
 
 void SaveMeScreen::onRateClick(Control& button) {
-    AppsUtil::showRateIt();
+    AppsUtil::showRateIt(guard([this] { updateLives(); }));
     removeOffer(button);
 }
 
