@@ -5,6 +5,7 @@
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
+#include "game/notification/NotificationScroll.h"
 #include "game/notification/message/TextMessage.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
@@ -135,6 +136,46 @@ void hintPopUp(GameDriver& game) {
     game.go();
     // Timed so that the scroll has just grown to its size when the picture is taken.
     juggler().delayCall(game.device, 0.5s, [] { messageInitiated({.id = "wrong_answer", .isInstant = true}); });
+}
+
+/// Until a pop-up begins to slide in where the screen leaves it a place, and a little further.
+void popUpUnderWay(GameDriver& game) {
+    const double stageHeight = game.device.stage().stageHeight();
+    game.waitUntil("a pop-up", [&] {
+        const auto* scroll = game.device.find<NotificationScroll>();
+        const Rect bounds = scroll ? scroll->globalBounds() : Rect{};
+        return scroll && (bounds.bottom() < bounds.height / 10 || bounds.y > stageHeight - bounds.height / 10);
+    });
+    game.device.advance(0.5s);
+}
+
+void tutorialPopUp(GameDriver& game) {
+    game.launch();
+    game.waitFor("playedBefore");
+    game.device.advance(5s);
+    game.device.tap(*game.entry("door_btn"));
+    game.waitForScreen(MainUI::PROFILE);
+    game.device.tap("profileName");
+    game.device.type("Ann");
+    game.device.pressKey(Key::Enter);
+    game.waitForViewSwitch();
+    game.go();
+    game.grabRight();
+    // The next card comes with the next instruction, which the pop-up makes way for.
+    game.waitForCard();
+    game.waitFor("callout");
+    popUpUnderWay(game);
+}
+
+void gameOverPopUps(GameDriver& game) {
+    game.storeProfile("Ann", Value::map({{"errorsAllowed", false}}));
+    game.launchToCastle();
+    game.enterLocalGame({"Ben"});
+    game.go();
+    game.grabWrong(1);
+    game.waitUntil("the results", [] { return MainUI::activeScreenId() == MainUI::GAME_OVER; });
+    game.device.advance(1.5s);
+    popUpUnderWay(game);
 }
 
 void question(GameDriver&) {
@@ -293,6 +334,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"continue-offer", continueOffer, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
+    {"game-over-pop-ups", gameOverPopUps, UNLAUNCHED},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 
 #include "game/GlobalVars.h"
+#include "game/notification/NotificationScroll.h"
 #include "game/ui/MainUI.h"
 #include "platform/display/text/TextField.h"
 #include "platform/ui/ScrollContainer.h"
@@ -28,6 +29,19 @@ Rect withoutEdge(const Rect& bounds) {
 const Sprite& topmostMenu() {
     const Sprite& popups = *globalVars().popupContainer;
     return popups.numChildren() > 0 ? popups : MainUI::instance();
+}
+
+/// A pop-up keeps off the texts that can be read: those of the menus while they are open, and all others while not.
+void findHiddenTexts(TestDevice& device, std::vector<std::string>& faults) {
+    const bool menusOpen = MainUI::instance().visible() || globalVars().popupContainer->numChildren() > 0;
+    for (const NotificationScroll* scroll : device.findAll<NotificationScroll>()) {
+        for (const TextField* field : device.findAll<TextField>()) {
+            if (field->text().empty() || scroll->contains(*field) || (menusOpen && !topmostMenu().contains(*field)))
+                continue;
+            if (withoutEdge(visibleBounds(*field)).intersects(scroll->globalBounds()))
+                faults.push_back(fmt::format("a pop-up hides \"{}\"", field->text()));
+        }
+    }
 }
 
 } // namespace
@@ -75,6 +89,7 @@ std::vector<std::string> Gallery::misplacedTexts() {
         }
         seen.emplace_back(field->text(), bounds);
     }
+    findHiddenTexts(game_->device, faults);
     return faults;
 }
 

@@ -28,7 +28,7 @@ public:
 
     /// The device shows the exhibit, at rest, until the next call.
     TestDevice& show(const Exhibit& exhibit);
-    /// Describes each text of the menus that runs off the screen or into another.
+    /// Describes each text of the menus that runs off the screen or into another, and each that a pop-up hides.
     std::vector<std::string> misplacedTexts();
 
 private:

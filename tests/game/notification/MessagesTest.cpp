@@ -62,15 +62,14 @@ TEST_F(Messages, ALostGameIsMeasuredAgainstTheBoardAsItWasBefore) {
 
 TEST_F(Messages, AKnockoutIsToldInTwoPopUpsOfFourSecondsEach) {
     begin(Value::map({{"errorsAllowed", false}}));
-    enterLocalGame({"Bob"});
+    enterLocalGame({"Bob", "Cy"});
     go();
     grabWrong(1);
     device.advance(3.8s);
     EXPECT_EQ(poppedUp(), Texts{"Bob grabbed the wrong one…"});
     device.advance(2s);
     EXPECT_EQ(poppedUp(), Texts{"Bob is out!"});
-    EXPECT_EQ(newMessages(), (Texts{"Bob grabbed the wrong one…", "Bob is out!", "Most cards: you win!",
-                                    "Last one at the table: you win!"}));
+    EXPECT_EQ(newMessages(), (Texts{"Bob grabbed the wrong one…", "Bob is out!"}));
 }
 
 TEST_F(Messages, BeginnersAreHintedAtTheRuleAndAJackpotIsTwoCardsOrMore) {
