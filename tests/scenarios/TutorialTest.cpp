@@ -40,7 +40,8 @@ TEST_F(Tutorial, SixRightGrabsLeadIntoSurvival) {
         device.advance(2s);
     }
     waitFor(localize("tutorial.end"));
-    device.tap(localize("settings.tap"));
+    EXPECT_FALSE(device.find(localize("settings.tap"))) << "the way of grabbing is no button";
+    device.tap(localize("settings.close"));
     device.advance(5s);
 
     EXPECT_FALSE(device.find("cover"));

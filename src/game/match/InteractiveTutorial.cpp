@@ -233,7 +233,7 @@ void InteractiveTutorial::closeCallout() {
 void InteractiveTutorial::showClosingAlert() {
     gameBus().dispatchEvent(GameEvent::GAME_PAUSED);
     Alert::show(localize("tutorial.end"), localize("settings.tutorial"),
-                {{localize("settings.tap"), guard([this] { goOnToSurvival(); })}});
+                {{localize("settings.close"), guard([this] { goOnToSurvival(); })}});
 }
 
 void InteractiveTutorial::goOnToSurvival() {
