@@ -123,7 +123,8 @@ public:
     std::vector<DisplayObject*> shownObjects();
     std::vector<std::string> shownTexts();
 
-    Bitmap screenshot() { return runtime_->screenshot(); }
+    /// Of the whole window, or of `part` of it, in whole pixels.
+    Bitmap screenshot(std::optional<Rect> part = {}) { return runtime_->screenshot(part); }
     /// Draws the whole screen; for several pixels, take one screenshot().
     Rgb pixelAt(int x, int y) { return screenshot().at(x, y).rgb(); }
     /// Writes `name`.png into the build's "screenshots" folder and returns its path.

@@ -121,11 +121,13 @@ void Renderer::present(const DrawList& list) {
     SDL_RenderPresent(context_.get());
 }
 
-Bitmap Renderer::capture(const DrawList& list) {
-    Bitmap picture(static_cast<int>(list.size.width), static_cast<int>(list.size.height));
+Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
+    const Rect area = part.value_or(Rect::of(list.size));
+    Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
     const GpuTexture target = createTexture(list.size, SDL_TEXTUREACCESS_TARGET);
     draw(list, target.get(), BLACK);
-    if (SDL_RenderReadPixels(context_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+    const SDL_Rect read{static_cast<int>(area.x), static_cast<int>(area.y), picture.width(), picture.height()};
+    if (SDL_RenderReadPixels(context_.get(), &read, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
                              picture.width() * PIXEL_BYTES) != 0)
         throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
     return picture;

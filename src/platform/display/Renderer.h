@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,9 +20,9 @@ public:
     /// Throws std::runtime_error when there is no OpenGL.
     Renderer(SDL_Window& window, bool vsync);
 
-    /// Draws on black, and shows the result in the window or returns it.
+    /// Draws on black, and shows the result in the window or returns it: all of it, or `part` in whole pixels.
     void present(const DrawList& list);
-    Bitmap capture(const DrawList& list);
+    Bitmap capture(const DrawList& list, std::optional<Rect> part = {});
 
     /// Uploads pixels that are at hand, so that the source need not make them.
     void upload(TextureSource& source, const Bitmap& pixels);

@@ -154,9 +154,9 @@ void Runtime::shutDown() {
     clearStage();
 }
 
-Bitmap Runtime::screenshot() {
+Bitmap Runtime::screenshot(std::optional<Rect> part) {
     validate();
-    return screen_->capture(*stage_);
+    return screen_->capture(*stage_, part);
 }
 
 int Runtime::countDrawCalls() {

@@ -82,8 +82,8 @@ public:
     /// Raises EXITING and empties the stage, so that the application can be destroyed.
     void shutDown();
 
-    /// Draws the window as it is now.
-    Bitmap screenshot();
+    /// Draws the window as it is now; only `part` of it, in whole pixels, when one is given.
+    Bitmap screenshot(std::optional<Rect> part = {});
     /// How many draw calls the stage takes as it is now.
     int countDrawCalls();
 

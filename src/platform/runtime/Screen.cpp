@@ -59,9 +59,9 @@ int Screen::show(DisplayObject& root) {
     return calls;
 }
 
-Bitmap Screen::capture(DisplayObject& root) {
-    record(root);
-    Bitmap picture = window().renderer().capture(list_);
+Bitmap Screen::capture(DisplayObject& root, std::optional<Rect> part) {
+    record(root, part);
+    Bitmap picture = window().renderer().capture(list_, part);
     list_.clear();
     return picture;
 }
@@ -105,8 +105,11 @@ Matrix Screen::stageToWindow() const {
     return Matrix::scaling(scale, scale).then(Matrix::translation(margin));
 }
 
-int Screen::record(DisplayObject& root) {
+int Screen::record(DisplayObject& root, std::optional<Rect> part) {
     RenderBatch batch(list_, windowSize_);
+    // Cut out of the whole window: moved into a target of its own, a text could round its glyphs to other pixels.
+    if (part)
+        batch.clip(*part);
     batch.concatenate(stageToWindow());
     batch.clip(Rect::of(stageSize_));
     root.render(batch);

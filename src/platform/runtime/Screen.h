@@ -30,7 +30,8 @@ public:
     /// The first two return the number of draw calls.
     int countDrawCalls(DisplayObject& root);
     int show(DisplayObject& root);
-    Bitmap capture(DisplayObject& root);
+    /// Of the whole window, or of `part` of it, in whole pixels.
+    Bitmap capture(DisplayObject& root, std::optional<Rect> part = {});
     void loseContext();
 
     void setTextInputArea(std::optional<Rect> area) override;
@@ -40,7 +41,7 @@ public:
 private:
     bool onDesktop() const { return options_.mode == RuntimeOptions::Mode::Desktop; }
     Matrix stageToWindow() const;
-    int record(DisplayObject& root);
+    int record(DisplayObject& root, std::optional<Rect> part = {});
 
     const RuntimeOptions& options_;
     std::unique_ptr<Window> window_;

@@ -121,14 +121,17 @@ TEST_F(TextTest, BatchesAndOutlivesAFullAtlasAndALostContext) {
 
 TEST_F(TextTest, ShowsAsItselfInTheFrameInWhichAnotherTextMakesTheAtlasGrow) {
     auto& first = device.stage().add<TextField>("Sprache", format);
+    first.setPosition(13, 7);
     // Glyphs taller than the atlas's first strip; drawn after the first text.
     auto& second = device.stage().add<TextField>("Deutsch", TextFormat{.size = 150});
     second.setY(40);
-    const Rect box = Rect::between(0, 0, std::ceil(first.width()), std::ceil(first.height()));
+    const Rect box = Rect::between(13, 7, std::ceil(first.bounds().right()), std::ceil(first.bounds().bottom()));
     const Bitmap together = device.screenshot().cut(box);
     second.setVisible(false);
     const Bitmap alone = device.screenshot().cut(box);
     EXPECT_TRUE(std::ranges::equal(together.pixels(), alone.pixels()));
+    // As the gallery compares them.
+    EXPECT_TRUE(std::ranges::equal(device.screenshot(box).pixels(), alone.pixels()));
 }
 
 TEST(UnicodeTest, OrdersAndFoldsAsReadersExpect) {
