@@ -26,6 +26,11 @@ Rect withoutEdge(const Rect& bounds) {
     return {bounds.x + EDGE, bounds.y + EDGE, bounds.width - 2 * EDGE, bounds.height - 2 * EDGE};
 }
 
+Rect wholePixelsWithin(const Rect& bounds) {
+    return Rect::between(std::ceil(bounds.x), std::ceil(bounds.y), std::floor(bounds.right()),
+                         std::floor(bounds.bottom()));
+}
+
 const Sprite& topmostMenu() {
     const Sprite& popups = *globalVars().popupContainer;
     return popups.numChildren() > 0 ? popups : MainUI::instance();
@@ -74,13 +79,20 @@ void Gallery::switchOn() {
     build.appleAppId = "1";
 }
 
+std::vector<std::pair<TextField*, Rect>> Gallery::menuTexts() {
+    std::vector<std::pair<TextField*, Rect>> texts;
+    for (TextField* field : game_->device.findAll<TextField>()) {
+        const Rect bounds = withoutEdge(visibleBounds(*field));
+        if (!field->text().empty() && !bounds.empty() && topmostMenu().contains(*field))
+            texts.emplace_back(field, bounds);
+    }
+    return texts;
+}
+
 std::vector<std::string> Gallery::misplacedTexts() {
     std::vector<std::string> faults;
     std::vector<std::pair<std::string, Rect>> seen;
-    for (const TextField* field : game_->device.findAll<TextField>()) {
-        const Rect bounds = withoutEdge(visibleBounds(*field));
-        if (field->text().empty() || bounds.empty() || !topmostMenu().contains(*field))
-            continue;
+    for (const auto& [field, bounds] : menuTexts()) {
         if (!Rect::of(game_->device.stage().stageSize()).contains(bounds))
             faults.push_back(fmt::format("\"{}\" runs off the screen", field->text()));
         for (const auto& [text, other] : seen) {
@@ -90,6 +102,42 @@ std::vector<std::string> Gallery::misplacedTexts() {
         seen.emplace_back(field->text(), bounds);
     }
     findHiddenTexts(game_->device, faults);
+    return faults;
+}
+
+std::vector<std::string> Gallery::garbledTexts(const Bitmap& screen) {
+    // Far more than the rounding of a blend, and less than the faintest edge of a glyph that is missing.
+    constexpr int CHANNEL_TOLERANCE = 24;
+    constexpr int PIXEL_TOLERANCE = 4;
+
+    const std::vector<std::pair<TextField*, Rect>> texts = menuTexts();
+    for (const auto& [field, bounds] : texts)
+        field->setVisible(false);
+    std::vector<std::string> faults;
+    // The gallery's screens are no wider than 16:9, so that the stage fills the picture pixel for pixel.
+    const Rect picture = Rect::of(screen.size());
+    for (const auto& [field, bounds] : texts) {
+        const Rect box = wholePixelsWithin(bounds).intersection(picture);
+        if (box.empty())
+            continue;
+        field->setVisible(true);
+        const Bitmap alone = game_->device.screenshot(box);
+        field->setVisible(false);
+        int differing = 0;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                const Pixel seen = screen.at(static_cast<int>(box.x) + x, static_cast<int>(box.y) + y);
+                const Pixel wanted = alone.at(x, y);
+                differing += std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),
+                                       std::abs(seen.b - wanted.b)}) > CHANNEL_TOLERANCE;
+            }
+        }
+        if (differing > PIXEL_TOLERANCE)
+            faults.push_back(
+                fmt::format("\"{}\" is drawn otherwise than alone, in {} pixels", field->text(), differing));
+    }
+    for (const auto& [field, bounds] : texts)
+        field->setVisible(true);
     return faults;
 }
 

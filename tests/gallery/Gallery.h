@@ -4,6 +4,8 @@
 
 namespace hd {
 
+class TextField;
+
 /// One screen or popup, and the way to it.
 struct Exhibit {
     /// What the game is like when `show` begins.
@@ -30,8 +32,13 @@ public:
     TestDevice& show(const Exhibit& exhibit);
     /// Describes each text of the menus that runs off the screen or into another, and each that a pop-up hides.
     std::vector<std::string> misplacedTexts();
+    /// Describes each text of the menus that `screen`, a screenshot of the exhibit, shows otherwise than the same
+    /// text drawn alone on it: with glyphs missing, or with strips of other glyphs.
+    std::vector<std::string> garbledTexts(const Bitmap& screen);
 
 private:
+    /// The texts of the topmost menu that can be seen, with what of them can be seen.
+    std::vector<std::pair<TextField*, Rect>> menuTexts();
     void switchOn();
 
     std::string locale_;

@@ -6,22 +6,24 @@ namespace hd {
 
 namespace {
 
-void expectEveryTextInPlace(const std::string& locale, Size screen) {
+void expectEveryTextInPlaceAndWhole(const std::string& locale, Size screen) {
     Gallery gallery(locale, screen);
     for (const Exhibit& exhibit : exhibits()) {
-        gallery.show(exhibit);
+        // As the gallery takes it: the first picture that shows the exhibit.
+        const Bitmap picture = gallery.show(exhibit).screenshot();
         EXPECT_THAT(gallery.misplacedTexts(), testing::IsEmpty()) << exhibit.name;
+        EXPECT_THAT(gallery.garbledTexts(picture), testing::IsEmpty()) << exhibit.name;
     }
 }
 
 // The longest words, on the two tightest shapes.
 
 TEST(Gallery, GermanFitsAWideScreen) {
-    expectEveryTextInPlace("de_DE", {1280, 720});
+    expectEveryTextInPlaceAndWhole("de_DE", {1280, 720});
 }
 
 TEST(Gallery, RussianFitsAnUprightScreen) {
-    expectEveryTextInPlace("ru_RU", {720, 1280});
+    expectEveryTextInPlaceAndWhole("ru_RU", {720, 1280});
 }
 
 } // namespace

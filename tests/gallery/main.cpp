@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
         if (!only.empty() &&
             std::ranges::none_of(only, [&](const auto& name) { return exhibit.name.starts_with(name); }))
             continue;
-        gallery.show(exhibit).screenshot().savePng(folder / fmt::format("{}.png", exhibit.name));
-        for (const std::string& fault : gallery.misplacedTexts()) {
+        const Bitmap screen = gallery.show(exhibit).screenshot();
+        screen.savePng(folder / fmt::format("{}.png", exhibit.name));
+        std::vector<std::string> faults = gallery.misplacedTexts();
+        std::ranges::move(gallery.garbledTexts(screen), std::back_inserter(faults));
+        for (const std::string& fault : faults) {
             fmt::print(stderr, "{}: {}\n", exhibit.name, fault);
             faultless = false;
         }
