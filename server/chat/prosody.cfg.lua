@@ -14,8 +14,9 @@ ssl = { certificate = ENV_HAUNTDASH_CHAT_CERTIFICATE, key = ENV_HAUNTDASH_CHAT_K
 
 -- Grabs are timed, so no line may wait for another.
 network_settings = { nagle = false, read_timeout = 60 }
--- A device that has recovered its connection sends the history of a whole game in one line.
-c2s_stanza_size_limit = 4 * 1024 * 1024
+-- Chat lines and commands are short. The longest, the history that a device sends after an outage, the game cuts to
+-- 60 KiB; a larger stanza ends the stream.
+c2s_stanza_size_limit = 64 * 1024
 
 modules_enabled = { "tls", "saslauth", "register_ibr", "roster", "vcard", "ping", "disco" }
 modules_disabled = { "s2s", "s2s_auth_certs", "offline" }

@@ -13,6 +13,9 @@ namespace {
 
 using Lines = std::vector<ChatProbe::Line>;
 
+/// Of the text of a message, in bytes as it stands in the stream: the longest that the game sends.
+constexpr std::size_t LONGEST_TEXT = 60 * 1024;
+
 class ChatTest : public ServerTest {
 protected:
     ChatTest() : ServerTest({.chat = true}) {}
@@ -89,7 +92,7 @@ TEST_F(ChatTest, ARoomEchoesEveryLineAndKeepsNoHistory) {
 
     guestsRooms.enter(room);
     ASSERT_EQ(guestsChat.join(room, "Ёж"), "ok");
-    Lines sent{{"Ёж", std::string(1'000'000, 'x')}};
+    Lines sent{{"Ёж", std::string(LONGEST_TEXT, 'x')}};
     for (int i = 0; i < 300; ++i)
         sent.push_back({"Ёж", std::to_string(i)});
     for (const auto& line : sent)
@@ -103,6 +106,30 @@ TEST_F(ChatTest, ARoomEchoesEveryLineAndKeepsNoHistory) {
     annsChat.leave();
     guestsChat.leave();
     EXPECT_EQ(annsChat.join(room, "Ann"), "ok");
+}
+
+TEST_F(ChatTest, ALongerStanzaEndsTheStreamOfItsSender) {
+    RoomsProbe annsRooms(server, ann), bobsRooms(server, bob);
+    ChatProbe annsChat = chatOf(ann), bobsChat = chatOf(bob);
+    const std::string room = annsRooms.createRoom(2);
+    bobsRooms.enter(room);
+    ASSERT_EQ(annsChat.join(room, "Ann"), "ok");
+    ASSERT_EQ(bobsChat.join(room, "Bob"), "ok");
+
+    std::string quotes;
+    while (quotes.size() < LONGEST_TEXT)
+        quotes += "&quot;";
+    const Lines sent{{"Ann", "#&lt;mul_command&gt;#-6;1;Ann;ghost;712;0;1"},
+                     {"Ann", "Boo; &lt;to&gt; you &amp; all!"},
+                     {"Ann", quotes}};
+    for (const auto& line : sent)
+        annsChat.say(line.body);
+    EXPECT_TRUE(bobsChat.takeLines() == sent);
+
+    // Prosody measures a stanza as it reads, a few KiB at a time.
+    EXPECT_THROW(annsChat.say(std::string(2 * LONGEST_TEXT, 'x')), ConnectionClosed);
+    EXPECT_EQ(bobsChat.takeLines(), Lines{});
+    EXPECT_EQ(chatOf(ann).join(room, "Ann"), "ok");
 }
 
 TEST_F(ChatTest, OnlyMembersSpeakAndListenAndOnlyAsThemselves) {

@@ -68,7 +68,10 @@ void ChatLink::close() {
     manager_.disconnect();
 }
 
+// A line that cannot be sent is not kept for later either, where it would wait for an echo that never comes.
 void ChatLink::sendChat(const std::string& text) {
+    if (!ChatRoom::fits(text))
+        return;
     if (collecting_ || room_.isJoined())
         unconfirmed_.push_back(text);
     if (!collecting_)
@@ -76,6 +79,8 @@ void ChatLink::sendChat(const std::string& text) {
 }
 
 void ChatLink::sendPrivateChat(const std::string& recipient, const std::string& text) {
+    if (!ChatRoom::fits(text))
+        return;
     if (collecting_)
         unsentPrivate_.push_back({recipient, text});
     else

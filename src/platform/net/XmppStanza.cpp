@@ -13,6 +13,17 @@ XmppStanza XmppStanza::withText(std::string name, std::string text) {
     return element;
 }
 
+// Counts as if quotes were escaped too, which some writers do.
+std::size_t XmppStanza::sizeInStream(std::string_view text) {
+    std::size_t size = 0;
+    for (const char c : text)
+        size += c == '&'                ? std::string_view("&amp;").size()
+                : c == '<' || c == '>'  ? std::string_view("&lt;").size()
+                : c == '"' || c == '\'' ? std::string_view("&quot;").size()
+                                        : 1;
+    return size;
+}
+
 std::string XmppStanza::attribute(std::string_view key) const {
     const auto found = attributes.find(key);
     return found == attributes.end() ? std::string() : found->second;

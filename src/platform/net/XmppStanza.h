@@ -15,6 +15,8 @@ struct XmppStanza {
     explicit XmppStanza(std::string elementName, Attributes elementAttributes = {},
                         std::vector<XmppStanza> elementChildren = {});
     static XmppStanza withText(std::string name, std::string text);
+    /// The bytes that a text takes in the stream, with the characters of markup escaped.
+    static std::size_t sizeInStream(std::string_view text);
 
     /// Empty when absent.
     std::string attribute(std::string_view key) const;

@@ -49,6 +49,8 @@ void TextEditor::insert(std::u32string text) {
         return;
     }
     const std::size_t begin = selectionBegin();
+    const std::size_t kept = text_.size() - (selectionEnd() - begin);
+    text.resize(std::min(text.size(), maxLength_ - std::min(maxLength_, kept)));
     text_.replace(begin, selectionEnd() - begin, text);
     moveTo(begin + text.size(), false);
 }

@@ -14,6 +14,8 @@ public:
     /// Leaves the caret at the end.
     void setText(std::u32string text);
     void setFilter(Filter accepts) { accepts_ = std::move(accepts); }
+    /// What is typed or pasted beyond so many code points is left out.
+    void setMaxLength(std::size_t length) { maxLength_ = length; }
 
     std::size_t caret() const { return caret_; }
     std::size_t selectionBegin() const { return std::min(caret_, anchor_); }
@@ -38,6 +40,7 @@ private:
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
     Filter accepts_;
+    std::size_t maxLength_ = std::u32string::npos;
 };
 
 } // namespace hd

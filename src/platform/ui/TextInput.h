@@ -37,6 +37,8 @@ public:
     void setDisplayAsPassword(bool masked);
     /// Only characters that it accepts can be typed or pasted.
     void setFilter(TextEditor::Filter accepts) { editor_.setFilter(std::move(accepts)); }
+    /// In code points.
+    void setMaxLength(std::size_t length) { editor_.setMaxLength(length); }
 
     bool hasFocus() const { return focused_ == this; }
     void setFocus();

@@ -39,7 +39,13 @@ TEST_F(ChatScreenTest, CountsUnreadLinesAndKeepsCommandsOut) {
     device.tap("chatInput");
     device.type(command);
     device.tap("sendChat");
-    EXPECT_EQ(dynamic_cast<TextInput&>(device.get("chatInput")).text(), command);
+    auto& input = dynamic_cast<TextInput&>(device.get("chatInput"));
+    EXPECT_EQ(input.text(), command);
+
+    input.setText({});
+    device.tap("chatInput");
+    device.type(std::string(600, 'a'));
+    EXPECT_EQ(input.text(), std::string(500, 'a'));
 
     device.pressKey(Key::Back);
     EXPECT_FALSE(device.find("Bo: two"));

@@ -1,4 +1,5 @@
 #include "game/multiplayer/EloRaiting.h"
+#include "game/multiplayer/chat/ChatRoom.h"
 #include "game/multiplayer/room/RoomChannel.h"
 #include "game/multiplayer/room/RoomRecord.h"
 #include "platform/core/Random.h"
@@ -141,6 +142,28 @@ TEST_F(RoomChannelTest, ResendsTheOwnLinesThatAreMissedEvenAfterTheGame) {
     EXPECT_THAT(ask("Cy", {ready}), ElementsAre(claim.message));
     channel.moveTo({2});
     EXPECT_THAT(ask("Cy", {}), IsEmpty());
+}
+
+TEST_F(RoomChannelTest, CutsALongHistoryToOneLineOfTheChatLeavingOutWhatIsOverFirst) {
+    const auto request = [this] {
+        channel.requestMissingMessages();
+        EXPECT_TRUE(ChatRoom::fits(sent.back()));
+        return MultiplayerCommand::parse(sent.back()).value().history;
+    };
+    std::vector<ChatLine> chat;
+    for (int round = 1; round <= 1000; ++round)
+        channel.receive({"Cy", line(fmt::format("6;0;Cy;mouse;{};0;{}", round * 10, round))});
+    channel.moveTo({0, 1001});
+    for (int i = 0; i < 100; ++i)
+        channel.receive(chat.emplace_back("Cy", fmt::format("\"{}\" & <all>", i)));
+    EXPECT_EQ(request(), chat);
+
+    const ChatLine longer{"Ann", std::string(400, '"')};
+    for (int i = 0; i < 200; ++i)
+        channel.receive(longer);
+    const auto kept = request();
+    EXPECT_EQ(kept.back(), longer);
+    EXPECT_TRUE(kept.size() < 200 && std::ranges::count(kept, longer) == std::ssize(kept));
 }
 
 TEST(EloRaiting, PairsEveryPlayerWithEveryOther) {

@@ -39,8 +39,9 @@ TEST_F(XmppClientTest, RegistersLogsInAndCarriesLongTexts) {
     chat.logIn(ann);
     ASSERT_EQ(next(), "login");
 
+    // Many reads long, yet within the 64 KiB to which the server holds a stanza.
     std::string text;
-    while (text.size() < 200'000)
+    while (XmppStanza::sizeInStream(text) < 50'000)
         text += std::string(1000, 'x') + "<a> & \"ü\";\n";
     std::string received;
     chat.addEventListener(XmppClient::STANZA, this,

@@ -76,7 +76,7 @@ void ChatRoom::sendPrivateMessage(const std::string& player, const std::string& 
 }
 
 void ChatRoom::send(const std::string& type, const std::string& to, const std::string& text) {
-    if (isJoined())
+    if (isJoined() && fits(text))
         chatManager_.connection().send(
             XmppStanza("message", {{"type", type}, {"to", to}}, {XmppStanza::withText("body", text)}));
 }

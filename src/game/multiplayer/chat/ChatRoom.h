@@ -3,6 +3,7 @@
 #include "game/multiplayer/MultiplayerEvent.h"
 #include "game/multiplayer/chat/data/ChatUser.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/net/XmppStanza.h"
 
 namespace hd {
 
@@ -21,7 +22,12 @@ public:
     void leave();
     bool isJoined() const { return state_ == State::Joined; }
 
-    /// Both are dropped while the room is not joined.
+    /// The longest text of a message, in bytes as it stands in the stream. The chat server ends the connection of
+    /// whoever sends a larger stanza, so a longer text is never sent.
+    static constexpr std::size_t LONGEST_TEXT = 60 * 1024;
+    static bool fits(std::string_view text) { return XmppStanza::sizeInStream(text) <= LONGEST_TEXT; }
+
+    /// Both drop the text while the room is not joined, and one that does not fit.
     void sendMessage(const std::string& text);
     void sendPrivateMessage(const std::string& player, const std::string& text);
 

@@ -1,8 +1,10 @@
 #include "game/multiplayer/room/RoomChannel.h"
 
+#include "game/multiplayer/chat/ChatRoom.h"
 #include "game/multiplayer/room/RoomRecord.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace hd {
 namespace {
@@ -108,8 +110,24 @@ void RoomChannel::deliverDue() {
     delivering_ = false;
 }
 
+// The request is one line of the chat, and a long game's history may not fit. What it leaves out, the others send
+// again: so out go first the commands of turns that are over, which are dropped again here, and then the oldest lines.
 void RoomChannel::requestMissingMessages() {
-    send({.kind = REQUEST_MISSING_MESSAGES, .history = history_});
+    MultiplayerCommand request{.kind = REQUEST_MISSING_MESSAGES, .history = history_};
+    if (!ChatRoom::fits(request.toLine())) {
+        std::erase_if(request.history, [this](const ChatLine& line) {
+            const auto command = MultiplayerCommand::parse(line.message);
+            return command && isOver(*command);
+        });
+    }
+    const std::vector<ChatLine> kept = std::move(request.history);
+    const auto keepFrom = [&](std::size_t first) {
+        request.history.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
+        return ChatRoom::fits(request.toLine());
+    };
+    keepFrom(*std::ranges::partition_point(std::views::iota(std::size_t{0}, kept.size() + 1),
+                                           [&](std::size_t first) { return !keepFrom(first); }));
+    send(std::move(request));
 }
 
 // Lines are compared, not counted: one that was sent twice would spoil a count.

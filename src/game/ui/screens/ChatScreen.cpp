@@ -12,6 +12,8 @@ namespace {
 constexpr double GAP = 15;
 constexpr Seconds SCROLL_DELAY = 0.1s;
 constexpr Seconds SLIDE = 0.5s;
+/// Characters. Players talk in short lines, and the chat server takes only short ones.
+constexpr std::size_t LONGEST_LINE = 500;
 
 } // namespace
 
@@ -26,6 +28,7 @@ void ChatScreen::initializeScreen() {
     lines_.setBackground(MainTheme::defaultBgTexture());
     btnOk.setName("sendChat");
     input_.setName("chatInput");
+    input_.setMaxLength(LONGEST_LINE);
     input_.addEventListener(CHANGE, this, [this] { btnOk.setVisible(!input_.text().empty()); });
     input_.addEventListener(TextInput::ENTER, this, [this] {
         input_.clearFocus();
