@@ -4,6 +4,7 @@ local jid = require "util.jid";
 local nodeprep = require "util.encodings".stringprep.nodeprep;
 local st = require "util.stanza";
 local ask = module:depends("hauntdash").ask;
+local muc = module:depends("muc");
 
 local BEFORE_OTHER_CHECKS = 100;
 
@@ -30,7 +31,17 @@ local function check_entry(event)
 	end
 end
 
-module:hook("muc-room-pre-create", check_entry, BEFORE_OTHER_CHECKS);
+-- Another may have opened the room while the answer was awaited, and then this is a join.
+module:hook("muc-room-pre-create", function (event)
+	if check_entry(event) then
+		return true;
+	end
+	local opened = muc.get_room_from_jid(event.room.jid);
+	if opened then
+		opened:handle_presence_to_occupant(event.origin, event.stanza);
+		return true;
+	end
+end, BEFORE_OTHER_CHECKS);
 module:hook("muc-occupant-pre-join", check_entry, BEFORE_OTHER_CHECKS);
 module:hook("muc-occupant-pre-change", check_entry, BEFORE_OTHER_CHECKS);
 

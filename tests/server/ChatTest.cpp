@@ -163,6 +163,25 @@ TEST_F(ChatTest, OnlyMembersSpeakAndListenAndOnlyAsThemselves) {
     }
 }
 
+TEST_F(ChatTest, TwoWhoOpenARoomAtOnceMeetInIt) {
+    RoomsProbe annsRooms(server, ann), bobsRooms(server, bob);
+    ChatProbe annsChat = chatOf(ann), bobsChat = chatOf(bob);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const std::string room = annsRooms.createRoom(2);
+        bobsRooms.enter(room);
+        auto bobJoins = std::async(std::launch::async, [&] { return bobsChat.join(room, "Bob"); });
+        ASSERT_EQ(annsChat.join(room, "Ann"), "ok");
+        ASSERT_EQ(bobJoins.get(), "ok");
+        annsChat.say("both?");
+        EXPECT_EQ(bobsChat.takeLines(), (Lines{{"Ann", "both?"}}));
+        annsChat.takeLines();
+        annsChat.leave();
+        bobsChat.leave();
+        bobsRooms.request("leaveRoom", Value::map({{"roomId", room}}));
+        annsRooms.request("leaveRoom", Value::map({{"roomId", room}}));
+    }
+}
+
 TEST_F(ChatTest, ADeviceRejoinsWhileItsOldConnectionLingers) {
     RoomsProbe rooms(server, ann);
     const std::string room = rooms.createRoom(2);
