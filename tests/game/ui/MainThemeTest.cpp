@@ -1,5 +1,6 @@
 #include "game/ui/Locales.h"
 #include "game/ui/MenuLayerFixture.h"
+#include "game/ui/theme/StyleTables.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -32,7 +33,7 @@ TEST_F(MainThemeTest, AChangeOfLanguageChangesOnlyTheFamilies) {
     const Label before{"", MainTheme::LABEL_LARGE_RED_BOLD_CENTERED};
     setLocale("ja_JP");
     EXPECT_EQ(before.format().font, MainTheme::droid_sans_fallback);
-    EXPECT_EQ(before.format().color, 0x00FFFFU);
+    EXPECT_EQ(before.format().color, TextFormats::ACCENT_TEXT_COLOR);
     EXPECT_EQ(formatOf(MainTheme::LABEL_TINY_LIGHT_STANDART).font, MainTheme::droid_sans);
 
     setLocale("tlh_QO");
@@ -43,8 +44,22 @@ TEST_F(MainThemeTest, AChangeOfLanguageChangesOnlyTheFamilies) {
 
 TEST_F(MainThemeTest, TheCountIsRedWhenTheGameStartsInJapanese) {
     launch({1024, 768}, "ja_JP");
-    EXPECT_EQ(formatOf(MainTheme::LABEL_LARGE_RED_BOLD_CENTERED).color, 0xFF0000U);
+    EXPECT_EQ(formatOf(MainTheme::LABEL_LARGE_RED_BOLD_CENTERED).color, TextFormats::ALERT_TEXT_COLOR);
     EXPECT_DOUBLE_EQ(formatOf(MainTheme::LABEL_LARGE_RED_BOLD_CENTERED).size, 35);
+}
+
+// Pure screen colours (cyan, green, yellow, red and the like) glare against the lamplit menus.
+TEST_F(MainThemeTest, NoTextIsInAPureScreenColour) {
+    const auto isPure = [](Rgb color) {
+        const std::array channels{color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF};
+        return color != 0x000000 && color != 0xFFFFFF &&
+               std::ranges::all_of(channels, [](Rgb channel) { return channel == 0 || channel == 0xFF; });
+    };
+    for (const std::string_view locale : {"en_US", "ja_JP"}) {
+        launch({1024, 768}, std::string{locale});
+        for (const styles::LabelLook& look : styles::LABELS)
+            EXPECT_FALSE(isPure(formatOf(look.name).color)) << look.name << " in " << locale;
+    }
 }
 
 TEST_F(MainThemeTest, AnOnScreenKeyboardLiftsOnlyAnInputInTheLowerHalf) {

@@ -8,9 +8,9 @@
 namespace hd {
 namespace {
 
-constexpr Rgb CHECK_BOX_FILL = 0x00FF00;
+constexpr Rgb CHECK_BOX_FILL = TextFormats::GREEN_TEXT_COLOR;
 constexpr double CHECK_BOX_FILL_ALPHA = 0.06;
-constexpr Rgb CHECK_BOX_BORDER = 0x00FFFF;
+constexpr Rgb CHECK_BOX_BORDER = TextFormats::ACCENT_TEXT_COLOR;
 
 } // namespace
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr Rgb LIGHT = TextFormats::LIGHT_TEXT_COLOR, DARK = TextFormats::DARK_TEXT_COLOR;
 constexpr Rgb SCROLL = TextFormats::SCROLL_TEXT_COLOR;
-constexpr Rgb GRAY = 0xD2CEDC, AQUA = 0x00FFFF, LIME = 0x00FF00, YELLOW = 0xFFFF00, RED = 0xFF0000;
+constexpr Rgb GRAY = 0xD2CEDC, ACCENT = TextFormats::ACCENT_TEXT_COLOR, GREEN = TextFormats::GREEN_TEXT_COLOR;
+constexpr Rgb BONUS = TextFormats::BONUS_TEXT_COLOR, ALERT = TextFormats::ALERT_TEXT_COLOR;
 constexpr Rgb WHITE = 0xFFFFFF, BLACK = 0x000000;
 constexpr bool ROUNDED = true, EXACT = false;
 
@@ -36,26 +37,26 @@ constexpr Row FORMATS[] = {
     {Format::SmallDarkLeftAligned, 50, ROUNDED, Plain, DARK, Left, Sans},
     {Format::SmallLightCentered, 45, EXACT, Plain, LIGHT, Center, Sans},
     {Format::StatisticName, 50, ROUNDED, Plain, LIGHT, Right, Sans},
-    {Format::StatisticResult, 50, ROUNDED, Bold, AQUA, Left, SansBold},
+    {Format::StatisticResult, 50, ROUNDED, Bold, ACCENT, Left, SansBold},
     {Format::BoldLightCentered, 50, ROUNDED, Bold, LIGHT, Center, SansBold},
     {Format::BoldDarkCentered, 50, ROUNDED, Bold, DARK, Center, SansBold},
-    {Format::Green, 50, ROUNDED, Bold, LIME, Center, SansBold},
-    {Format::Aqua, 50, ROUNDED, Bold, AQUA, Center, SansBold},
-    {Format::Link, 50, ROUNDED, Underlined, AQUA, Center, SansBold},
+    {Format::Green, 50, ROUNDED, Bold, GREEN, Center, SansBold},
+    {Format::Aqua, 50, ROUNDED, Bold, ACCENT, Center, SansBold},
+    {Format::Link, 50, ROUNDED, Underlined, ACCENT, Center, SansBold},
     {Format::Scroll, 52, ROUNDED, Plain, SCROLL, Center, Sans},
     {Format::TinyLight, 35, ROUNDED, Plain, LIGHT, Left, Sans},
     {Format::LargeLight, 85, ROUNDED, Plain, LIGHT, Center, Sans},
     {Format::LargeLightLA, 65, EXACT, Plain, LIGHT, Left, Sans},
     {Format::LargeUILight, 85, ROUNDED, Bold, LIGHT, Center, SansBold},
     {Format::LargeUIDark, 85, ROUNDED, Bold, DARK, Center, SansBold},
-    {Format::LargeAqua, 85, ROUNDED, Bold, AQUA, Center, SansBold},
-    {Format::LargeRed, 60, EXACT, Bold, AQUA, Center, SansBold},
+    {Format::LargeAqua, 85, ROUNDED, Bold, ACCENT, Center, SansBold},
+    {Format::LargeRed, 60, EXACT, Bold, ACCENT, Center, SansBold},
     {Format::LargerLightBold, 100, ROUNDED, Bold, LIGHT, Center, SansBold},
     {Format::LargerDark, 100, ROUNDED, Plain, DARK, Center, Sans},
     {Format::Subtitle, 60, EXACT, Plain, LIGHT, Center, Sans},
     {Format::WorldCupPopup, 66, EXACT, Bold, LIGHT, Center, SansBold},
     {Format::Points, 48, EXACT, Bold, BLACK, Center, Sans},
-    {Format::Bonus, 78, EXACT, Bold, YELLOW, Center, Sans},
+    {Format::Bonus, 78, EXACT, Bold, BONUS, Center, Sans},
     {Format::AvatarName, 24, EXACT, Bold, BLACK, Center, Sans},
     {Format::CheckBox, 42, EXACT, Bold, WHITE, Left, Sans},
     {Format::TinyLightStandart, 35, ROUNDED, Plain, LIGHT, Left, AlwaysSans},
@@ -88,7 +89,7 @@ TextFormats::TextFormats(double scale, bool hieroglyphs) {
     }
     if (hieroglyphs) {
         formats_[Format::LargeRed]->size = HIEROGLYPH_LARGE_RED_SIZE * scale;
-        formats_[Format::LargeRed]->color = RED;
+        formats_[Format::LargeRed]->color = ALERT;
     }
     setHieroglyphs(hieroglyphs);
 }
