@@ -4,6 +4,7 @@
 #include "game/notification/NotificationScroll.h"
 #include "game/ui/MainUI.h"
 #include "platform/display/text/TextField.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/ScrollContainer.h"
 
 namespace hd {
@@ -29,6 +30,15 @@ Rect withoutEdge(const Rect& bounds) {
 Rect wholePixelsWithin(const Rect& bounds) {
     return Rect::between(std::ceil(bounds.x), std::ceil(bounds.y), std::floor(bounds.right()),
                          std::floor(bounds.bottom()));
+}
+
+/// The nearest ancestor that is drawn as a panel, or null.
+const Control* framingPanel(const DisplayObject& object) {
+    for (const Sprite* ancestor = object.parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (const auto* control = dynamic_cast<const Control*>(ancestor); control && control->background())
+            return control;
+    }
+    return nullptr;
 }
 
 const Sprite& topmostMenu() {
@@ -138,6 +148,23 @@ std::vector<std::string> Gallery::garbledTexts(const Bitmap& screen) {
     }
     for (const auto& [field, bounds] : texts)
         field->setVisible(true);
+    return faults;
+}
+
+std::vector<std::string> Gallery::misplacedScrollBars() {
+    std::vector<std::string> faults;
+    const Rect screen = Rect::of(game_->device.stage().stageSize());
+    for (const ScrollContainer* list : game_->device.findAll<ScrollContainer>()) {
+        const std::optional<Rect> area = list->scrollBarArea();
+        if (!area || !list->shown() || !topmostMenu().contains(*list))
+            continue;
+        const Rect bar = list->globalTransform().apply(*area);
+        const Control* panel = framingPanel(*list);
+        const Rect frame = panel != nullptr ? panel->globalBounds() : screen;
+        if (!frame.contains(bar))
+            faults.push_back(
+                fmt::format("a scroll bar stands outside {}", panel != nullptr ? "its panel" : "the screen"));
+    }
     return faults;
 }
 

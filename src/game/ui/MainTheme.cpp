@@ -24,7 +24,7 @@ constexpr double CHECK_GAP = 8;
 constexpr Insets INPUT_PADDING{23, 50, 30, 50};
 constexpr Insets CALLOUT_PADDING{60, 90, 60, 90};
 constexpr double SHORTEST_THUMB = 5;
-constexpr Insets VERTICAL_BAR_PADDING{4, -60, 4, 0};
+constexpr Insets VERTICAL_BAR_PADDING{4, 4, 4, 0}; ///< inside the list, so inside its frame
 constexpr Insets HORIZONTAL_BAR_PADDING{0, 4, 4, 4};
 constexpr Insets ALERT_TITLE_PADDING{0, 12, 200, 12};
 constexpr Layout ALERT = Layout::vertical(16).withPadding({0, 24, 16, 24});

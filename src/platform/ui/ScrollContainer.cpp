@@ -81,9 +81,7 @@ void ScrollContainer::drawContent(RenderBatch& batch) {
         }
         Group::drawContent(batch);
     }
-    if (showsBar_ && canScroll()) {
-        drawScrollBar(batch);
-    }
+    drawScrollBar(batch);
 }
 
 bool ScrollContainer::isTakenFurtherIn(const Touch& touch) const {
@@ -204,18 +202,26 @@ void ScrollContainer::moveTo(double position) {
     scrolled();
 }
 
-void ScrollContainer::drawScrollBar(RenderBatch& batch) const {
+std::optional<Rect> ScrollContainer::scrollBarArea() const {
+    if (!showsBar_ || !canScroll())
+        return std::nullopt;
     const ScrollBarStyle style = Theme::instance().scrollBar(isHorizontal());
     const Rect track = style.padding.within(size());
     const Size thickness = style.thumb.texture.size();
     const double visibleShare = along(size()) / (along(size()) + maxPosition_);
     const double length = std::max(along(track.size()) * visibleShare, style.shortestThumb);
     const double lead = (along(track.size()) - length) * std::clamp(position_ / maxPosition_, 0.0, 1.0);
-    const Rect area = isHorizontal() ? Rect{track.x + lead, track.bottom() - thickness.height, length, thickness.height}
-                                     : Rect{track.right() - thickness.width, track.y + lead, thickness.width, length};
-    SlicedImage thumb{style.thumb};
-    thumb.setPosition(area.topLeft());
-    thumb.setSize(area.width, area.height);
+    return isHorizontal() ? Rect{track.x + lead, track.bottom() - thickness.height, length, thickness.height}
+                          : Rect{track.right() - thickness.width, track.y + lead, thickness.width, length};
+}
+
+void ScrollContainer::drawScrollBar(RenderBatch& batch) const {
+    const std::optional<Rect> area = scrollBarArea();
+    if (!area)
+        return;
+    SlicedImage thumb{Theme::instance().scrollBar(isHorizontal()).thumb};
+    thumb.setPosition(area->topLeft());
+    thumb.setSize(area->width, area->height);
     thumb.setAlpha(glideTarget_ || (drag_ && drag_->isDragging()) ? MOVING_BAR_ALPHA : RESTING_BAR_ALPHA);
     thumb.render(batch);
 }

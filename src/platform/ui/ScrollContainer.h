@@ -30,6 +30,8 @@ public:
     double maxScrollPosition() const { return maxPosition_; }
     /// The page at which it rests, or to which it is on its way.
     int pageIndex() const { return page_; }
+    /// Where the scroll bar's thumb is drawn, in the container's own coordinates; none while no bar shows.
+    std::optional<Rect> scrollBarArea() const;
 
     /// These take effect with the next layout, so they may be called before the container has its size.
     void scrollTo(double position, Seconds duration = {});
