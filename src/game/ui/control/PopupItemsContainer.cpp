@@ -3,7 +3,6 @@
 #include "game/ui/MainTheme.h"
 #include "particles/Click.h"
 #include "platform/display/Juggler.h"
-#include "platform/display/Quad.h"
 
 namespace hd {
 namespace {
@@ -11,7 +10,6 @@ namespace {
 constexpr double MARGIN = 0.1; ///< of the button size
 constexpr double GAP = 15;
 constexpr double TOGGLE_ALPHA = 0.65;
-constexpr double PANEL_ALPHA = 0.8;
 constexpr Seconds SLIDE = 0.5s;
 
 } // namespace
@@ -53,8 +51,7 @@ void PopupItemsContainer::toggle() {
 
 Group& PopupItemsContainer::addPanel(Layout layout) {
     auto& panel = add<Group>(layout);
-    panel.setBackground(std::make_unique<Quad>(0, 0, 0x000000));
-    panel.background()->setAlpha(PANEL_ALPHA);
+    panel.setBackground(MainTheme::defaultBgTexture());
     panel.setVisible(false);
     panel.setAlpha(0);
     return panel;
