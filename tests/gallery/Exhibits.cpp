@@ -96,6 +96,19 @@ void globalRanking(GameDriver& game) {
     table.list().setSelectedIndex(2);
 }
 
+void cornerMenu(GameDriver& game) {
+    game.launchToCastle();
+    game.openCornerMenu();
+}
+
+/// As a player opens them during a game: the corner menu stays open under them.
+void optionsAtTheTable(GameDriver& game) {
+    game.launchToCastle();
+    game.enterSurvival();
+    game.openCornerMenu();
+    game.device.tap("options");
+}
+
 template <GameMode mode, int players>
 void gameOver(GameDriver&) {
     gameSettings().setGameMode(mode);
@@ -264,6 +277,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"start-entry-tips", entryTips, UNLAUNCHED},
     {"start-first-profile", firstProfile, UNLAUNCHED},
     {"start-castle", [](GameDriver&) {}},
+    {"start-corner-menu", cornerMenu, UNLAUNCHED},
 
     // Profiles.
     {"profile", screen<MainUI::PROFILE>},
@@ -331,6 +345,7 @@ constexpr Exhibit EXHIBITS[] = {
 
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},
+    {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},

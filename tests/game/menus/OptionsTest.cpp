@@ -87,6 +87,24 @@ TEST_F(Options, SurvivalLocksItsOwnValuesAndKeepsThemOutOfTheProfile) {
     EXPECT_TRUE(gameSettings().isSwipeEnabled);
 }
 
+// The corner menu stays open under the options, and the menus' veil lets the table glimmer through.
+TEST_F(Options, ALockedPaneHidesWhatLiesUnderTheMenus) {
+    launchToCastle();
+    enterSurvival();
+    openFromCorner("options", MainUI::OPTIONS);
+    EXPECT_TRUE(device.find("Game mode:"));
+    const Rect pane = device.get("settings.with_knockout").globalBounds();
+    // Within the frame, left of the texts.
+    const Rect inside{std::round(pane.x + pane.width / 32), std::round(pane.y + pane.height / 4), 8,
+                      std::round(pane.height / 2)};
+    device.advance(1s); // until the screen has come to rest
+    const Bitmap shown = device.screenshot().cut(inside);
+    for (DisplayObject* layer : globalVars().gpuContainer->children())
+        if (MainUI::instance().isAbove(*layer))
+            layer->setVisible(false);
+    EXPECT_TRUE(std::ranges::equal(device.screenshot().cut(inside).pixels(), shown.pixels()));
+}
+
 TEST_F(Options, TheTableLocksWhatWouldChangeItsGame) {
     launchToCastle();
     enterLocalGame({"Ben"});

@@ -10,8 +10,6 @@ public:
     /// `iconSide` is the length of the icon's longer side.
     explicit OptionPanel(std::string_view titleKey, const Texture& icon = {}, double iconSide = 0, double tilt = 0);
 
-    Control& title() { return title_; }
-
 private:
     Group& title_;
 };

@@ -8,6 +8,7 @@
 #include "game/ui/RouteEvent.h"
 #include "game/ui/control/GameModeTabs.h"
 #include "game/ui/control/OptionPanel.h"
+#include "game/ui/control/Panel.h"
 #include "game/ui/control/PanelRows.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
@@ -26,6 +27,7 @@ constexpr int CARD_STEPS = 12;
 constexpr double LOCKED_ALPHA = 0.5;
 constexpr double DESCRIPTION_WIDTH = 520;       ///< design units
 constexpr Insets RADIO_PADDING{20, 40, 27, 40}; ///< design units
+constexpr double MODE_GAP = 16;                 ///< design units
 
 NumericStepper::Range cardsRange(bool babyMode) {
     const int most = babyMode ? MAX_BABY_CARDS : GameSettings::MAX_CARDS;
@@ -43,9 +45,10 @@ void addRadio(RadioGroup& group, std::string_view labelKey, StyleNames style) {
     group.addRadio(localize(labelKey), style).setPadding(RADIO_PADDING * baseScale());
 }
 
-void setUsable(Control& control, bool usable) {
-    control.setEnabled(usable);
-    control.setAlpha(usable ? 1 : LOCKED_ALPHA);
+// A pane is shaded rather than made see-through: behind the menus lie the table and the open corner menu.
+void setUsable(Panel& panel, bool usable) {
+    panel.setEnabled(usable);
+    panel.setDimmed(!usable, LOCKED_ALPHA);
 }
 
 } // namespace
@@ -68,7 +71,7 @@ void OptionsScreen::initializeScreen() {
     addBabyModePanel();
     addLanguagePanel();
     if (gameSettings().isTableActive())
-        body.add<Label>(gameModeName(gameSettings().gameMode()));
+        addModeLabel();
 
     setSettingsAvailability();
     gameBus().addEventListener(GameEvent::GAME_STARTED, this, &OptionsScreen::setSettingsAvailability);
@@ -150,6 +153,13 @@ void OptionsScreen::addLanguagePanel() {
     language_->add<Label>(localize("locale." + locale));
 }
 
+// The name alone, under the panes, would read as a stray word: it says which game the locks are for.
+void OptionsScreen::addModeLabel() {
+    auto& line = body.add<Group>(Layout::horizontal(MODE_GAP * baseScale(), Align::Center, Align::Center));
+    line.add<Label>(localize("settings.game_mode") + ":", MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED);
+    line.add<Label>(gameModeName(gameSettings().gameMode()));
+}
+
 void OptionsScreen::drawLandscape() {
     panels_.arrange({{grab_, cards_, flip_}, {knockout_, babyMode_, language_}});
 }
@@ -186,11 +196,14 @@ void OptionsScreen::setSettingsAvailability() {
     setUsable(*cards_, isSettingAvailable(CardsNumber));
     setUsable(*knockout_, isSettingAvailable(WithKnockout));
     setUsable(*babyMode_, isSettingAvailable(BabyMode));
-    setUsable(*flipRadios_, isSettingAvailable(FlipCard));
-    setUsable(*countdownStepper_, isSettingAvailable(Countdown));
-    const bool anyFlipping = isSettingAvailable(FlipCard) || isSettingAvailable(Countdown);
-    setUsable(flip_->title(), anyFlipping);
-    flip_->background()->setAlpha(anyFlipping ? 1 : LOCKED_ALPHA);
+    const bool flipping = isSettingAvailable(FlipCard), counting = isSettingAvailable(Countdown);
+    // With nothing usable in it the whole pane is shaded, which dims its title, its icon and its controls with it.
+    flip_->setDimmed(!flipping && !counting, LOCKED_ALPHA);
+    for (const auto& [control, usable] :
+         {std::pair<Control*, bool>{flipRadios_, flipping}, {countdownStepper_, counting}}) {
+        control->setEnabled(usable);
+        control->setAlpha(usable || flip_->dimmed() ? 1 : LOCKED_ALPHA);
+    }
 }
 
 void OptionsScreen::onBabyModeChange(bool on) {

@@ -33,6 +33,7 @@ private:
     void addFlipPanel();
     void addKnockoutPanel();
     void addBabyModePanel();
+    void addModeLabel();
     void addLanguagePanel();
     Check& addCheck(OptionPanel& panel, std::string_view descriptionKey, bool ticked);
 
