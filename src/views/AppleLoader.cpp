@@ -1,6 +1,5 @@
 #include "views/AppleLoader.h"
 
-#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 
 #include <numbers>
@@ -9,16 +8,21 @@ namespace hd {
 
 namespace {
 constexpr double DOT_RADIUS = 8;
-}
+/// Of the bead's picture, the disc's share of its width; the rest is its halo.
+constexpr double DISC_SHARE = 2.0 / 3;
+} // namespace
 
-AppleLoader::AppleLoader(Rgb color, double radius, int dots, Milliseconds step) : turn_(*this, step) {
+AppleLoader::AppleLoader(const Texture& bead, Rgb color, double radius, int dots, Milliseconds step)
+    : turn_(*this, step) {
     const double stepAngle = 2 * std::numbers::pi / dots;
-    const Texture disc = Texture::fromBitmap(Bitmap::circle(DOT_RADIUS, color));
+    const double size = 2 * DOT_RADIUS / (DISC_SHARE * bead.width());
+    const Point middle{bead.width() / 2, bead.height() / 2};
     for (int i = 0; i < dots; ++i) {
-        auto& dot = add<Image>(disc);
-        dot.setPivot(DOT_RADIUS + radius / 20, DOT_RADIUS + radius / 6);
+        auto& dot = add<Image>(bead);
+        dot.setColor(color);
+        dot.setPivot(middle + Point{radius / 20, radius / 6} / size);
         dot.setAlpha(1.1 - 0.9 * i / (dots - 1));
-        dot.setScale(1 - static_cast<double>(i) / dots);
+        dot.setScale(size * (1 - static_cast<double>(i) / dots));
         dot.setPosition(Point{std::sin(i * stepAngle), std::cos(i * stepAngle)} * (radius / 2));
         dot.setRotation(-i * stepAngle);
     }

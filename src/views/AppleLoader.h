@@ -2,13 +2,16 @@
 
 #include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
 
 namespace hd {
 
-/// The spinner on the black cover: a ring of dots that fade and shrink, turning one place at a time.
+/// The spinner on the black cover: a ring of beads that fade and shrink, turning one place at a time.
 class AppleLoader final : public Sprite {
 public:
-    explicit AppleLoader(Rgb color = 0xFFFFFF, double radius = 100, int dots = 12, Milliseconds step = 80ms);
+    /// `bead` is the picture of one bead, its disc in the middle; `color` tints it.
+    explicit AppleLoader(const Texture& bead, Rgb color = 0xFFFFFF, double radius = 100, int dots = 12,
+                         Milliseconds step = 80ms);
 
     void playLoading();
     void stopLoading();

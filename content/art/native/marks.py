@@ -1,4 +1,5 @@
-"""What is shown before the textures are loaded: the splash, the two marks beside the spinner, and the window's icon."""
+"""What is shown before the textures are loaded: the splash, the two marks beside the spinner, the spinner's bead, and
+the window's icon."""
 
 import math
 import random
@@ -17,6 +18,7 @@ from sketch.palette import CREAM, INK, MOONLIGHT, NIGHT, NIGHT_DEEP
 from start._moon import dozing_moon
 from start._woods import firs, left_woods, right_woods
 from title._lettering import DASH_OFFSET, DASH_SIZE, dash, haunt, title
+from title._spark import spark
 
 MARK_SIZE = (340, 136)  # an upright screen has 356 units on each side of the spinner
 
@@ -115,5 +117,5 @@ def icon():
     return picture
 
 
-for mark in (splash, left_mark, right_mark, icon):
+for mark in (splash, left_mark, right_mark, icon, lambda: spark("loader_dot")):
     mark().save()

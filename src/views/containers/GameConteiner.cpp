@@ -21,7 +21,8 @@ Texture nativePicture(const std::string& name) {
 
 } // namespace
 
-GameConteiner::GameConteiner() : cover_(add<Quad>(1, 1, 0x000000)), spinner_(add<AppleLoader>()) {
+GameConteiner::GameConteiner()
+    : cover_(add<Quad>(1, 1, 0x000000)), spinner_(add<AppleLoader>(nativePicture("loader_dot"))) {
     cover_.setName("cover");
     GameSettings::setScale(spinner_);
     spinner_.playLoading();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/MainUI.h"
 #include "views/AppleLoader.h"
 
 namespace hd {
@@ -9,7 +10,7 @@ class AppleLoaderGpu final : public Sprite {
 public:
     explicit AppleLoaderGpu(Rgb color = 0xFFFFFF, double radius = 100, int segments = 12,
                             Milliseconds rotationSpeed = 80ms)
-        : ring_(add<AppleLoader>(color, radius, segments, rotationSpeed)) {
+        : ring_(add<AppleLoader>(MainUI::texture("loader_dot"), color, radius, segments, rotationSpeed)) {
         setName("spinner");
         setTouchable(false);
         ring_.setY(radius / 2);
