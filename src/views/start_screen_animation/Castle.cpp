@@ -50,6 +50,15 @@ Size Castle::castleSize() const {
     return art_->castleSize();
 }
 
+std::vector<Rect> Castle::signAreas() const {
+    const Matrix risen =
+        hints_->transform().then(Matrix::translation({life_.x(), -castleSize().height})).then(globalTransform());
+    std::vector<Rect> areas = hints_->signAreas();
+    for (Rect& area : areas)
+        area = risen.apply(area);
+    return areas;
+}
+
 void Castle::onEnterFrame() {
     if (!life_.visible())
         return;

@@ -19,6 +19,8 @@ public:
 
     /// The size of the castle's own picture; zero until that has arrived.
     Size castleSize() const;
+    /// Where the entries' signs and arrows stand on the stage once the castle has risen, whether it has yet or not.
+    std::vector<Rect> signAreas() const;
 
     void onEnterFrame();
     void enterToGame();

@@ -15,6 +15,10 @@ constexpr int FIRST_WAIT_FRAMES = 12;
 constexpr int WAIT_FRAMES = 100;
 constexpr int FLICKER_FRAMES = 4;
 constexpr Seconds FADE_TIME = 2s;
+constexpr double TITLE_SHARE = 0.8; ///< of the shorter side, where the sky has room
+constexpr double SHRINK = 0.9;
+constexpr int MOST_SHRINKS = 16;
+constexpr double SIGN_MARGIN = 24; ///< design units, which the arrows swing within
 
 /// How far above the stage's bottom edge the ghost's top is, in heights of the castle and of the ghost.
 struct Altitude {
@@ -48,8 +52,9 @@ void countPicture() {
 
 } // namespace
 
-GhostBooAnimation::GhostBooAnimation(std::function<Size()> castleSize)
-    : castleSize_(std::move(castleSize)), stormLight_(add<Image>()), ghost_(add<Image>()) {
+GhostBooAnimation::GhostBooAnimation(std::function<Size()> castleSize, std::function<std::vector<Rect>()> signAreas)
+    : castleSize_(std::move(castleSize)), signAreas_(std::move(signAreas)), stormLight_(add<Image>()),
+      ghost_(add<Image>()) {
     setVisible(false);
     ghost_.setName("stormGhost");
     InitializationProgress::once(InitializationEvent::START_SCREEN_CONTENT_INITIALIZATION, this,
@@ -74,6 +79,7 @@ void GhostBooAnimation::load() {
 
 void GhostBooAnimation::addFaintTitle() {
     faintTitle_ = &add<TitleLogo>();
+    faintTitle_->setName("faintTitle");
     faintTitle_->setAlpha(0.35);
     faintTitle_->setVisible(false);
 }
@@ -97,8 +103,7 @@ void GhostBooAnimation::waitAt(int spot, int frames) {
     if (SPOTS[spot_].mirrored)
         ghost_.setScaleX(-ghost_.scaleX());
     if (faintTitle_) {
-        faintTitle_->fitWidth(0.8 * shorterSide());
-        faintTitle_->setPosition(titlePosition());
+        placeFaintTitle();
         faintTitle_->setVisible(true);
     }
 }
@@ -119,7 +124,26 @@ Point GhostBooAnimation::titlePosition() const {
     const double rightmost = GameSettings::stageWidth() - faintTitle_->width();
     if (GameSettings::stageHeight() <= GameSettings::stageWidth())
         return {rightmost, 0};
-    return {std::min((width() - faintTitle_->width()) / 2, rightmost), ghost_.bounds().bottom()};
+    return {std::clamp((width() - faintTitle_->width()) / 2, 0.0, std::max(rightmost, 0.0)), ghost_.bounds().bottom()};
+}
+
+// In its corner the title would lie behind an entry's sign on most screens, so it grows no larger than the sky there
+// leaves it.
+void GhostBooAnimation::placeFaintTitle() {
+    std::vector<Rect> keepClear = signAreas_();
+    for (Rect& area : keepClear) {
+        const Rect here = globalTransform().inverted().apply(area);
+        const double margin = SIGN_MARGIN * baseScale();
+        area = {here.x - margin, here.y - margin, here.width + 2 * margin, here.height + 2 * margin};
+    }
+    double width = TITLE_SHARE * shorterSide();
+    for (int shrink = 0; shrink <= MOST_SHRINKS; ++shrink, width *= SHRINK) {
+        faintTitle_->fitWidth(width);
+        faintTitle_->setPosition(titlePosition());
+        const Rect title = faintTitle_->bounds();
+        if (std::ranges::none_of(keepClear, [&](const Rect& area) { return area.intersects(title); }))
+            return;
+    }
 }
 
 void GhostBooAnimation::nextStep() {

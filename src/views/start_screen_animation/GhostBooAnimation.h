@@ -11,8 +11,9 @@ class TitleLogo;
 /// the lightning and a faint copy of the title.
 class GhostBooAnimation final : public Sprite {
 public:
-    /// `castleSize` tells the size of the castle's picture, once that has arrived.
-    explicit GhostBooAnimation(std::function<Size()> castleSize);
+    /// `castleSize` tells the size of the castle's picture, once that has arrived; `signAreas` where on the stage the
+    /// entries' signs stand, which the faint title keeps clear of.
+    GhostBooAnimation(std::function<Size()> castleSize, std::function<std::vector<Rect>()> signAreas);
 
     /// One frame of waiting or flickering.
     void nextStep();
@@ -24,8 +25,10 @@ private:
     void waitAt(int spot, int frames);
     Point spotPosition() const;
     Point titlePosition() const;
+    void placeFaintTitle();
 
     std::function<Size()> castleSize_;
+    std::function<std::vector<Rect>()> signAreas_;
     Image& stormLight_;
     Image& ghost_;
     TitleLogo* faintTitle_ = nullptr;

@@ -180,4 +180,13 @@ void HintInStartGame::turnCallouts() {
     showCallouts();
 }
 
+std::vector<Rect> HintInStartGame::signAreas() const {
+    std::vector<Rect> areas;
+    for (const Pointer& pointer : pointers_)
+        for (const Image* image : {pointer.arrow, pointer.sign})
+            if (image != nullptr)
+                areas.push_back(image->bounds());
+    return areas;
+}
+
 } // namespace hd

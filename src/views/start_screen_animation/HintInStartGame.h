@@ -18,6 +18,8 @@ public:
     void nextStep();
     /// Starts the sequence over; the hints then fade in.
     void setDefaultState();
+    /// Where the signs and their arrows are, shown or not, in the hints' own coordinates.
+    std::vector<Rect> signAreas() const;
 
 private:
     /// In the order in which they appear.

@@ -17,10 +17,12 @@ constexpr double SHARE_OF_CASTLE_HEIGHT = 0.85;
 
 } // namespace
 
-StartScreenBackground::StartScreenBackground(std::function<Size()> castleSize)
+StartScreenBackground::StartScreenBackground(std::function<Size()> castleSize,
+                                             std::function<std::vector<Rect>()> signAreas)
     : castleSize_(std::move(castleSize)), farClouds_(add<BgSky>(Assets::BACK_CLOUDS_2, BgSky::Depth::Back)),
       moon_(add<MoonAnimation>()), nearClouds_(add<BgSky>(Assets::BACK_CLOUDS_1, BgSky::Depth::Back)),
-      frontClouds_(add<BgSky>(Assets::FRONT_CLOUDS, BgSky::Depth::Front)), storm_(add<GhostBooAnimation>(castleSize_)) {
+      frontClouds_(add<BgSky>(Assets::FRONT_CLOUDS, BgSky::Depth::Front)),
+      storm_(add<GhostBooAnimation>(castleSize_, std::move(signAreas))) {
     InitializationProgress::once(InitializationEvent::START_MOVE_UP, this, &StartScreenBackground::rise);
     GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this, [this] { setRise(rise_); });
 }

@@ -11,8 +11,9 @@ class MoonAnimation;
 /// The night sky behind the castle: drifting clouds that rise with it and, once they have, the moon and the storm.
 class StartScreenBackground final : public Sprite {
 public:
-    /// `castleSize` tells the size of the castle's picture, once that has arrived.
-    explicit StartScreenBackground(std::function<Size()> castleSize);
+    /// `castleSize` tells the size of the castle's picture, once that has arrived; `signAreas` where the entries' signs
+    /// stand on the stage.
+    StartScreenBackground(std::function<Size()> castleSize, std::function<std::vector<Rect>()> signAreas);
 
     void onEnterFrame();
     /// Lets go of the clouds' pictures.

@@ -42,8 +42,9 @@ void placeAtBottom(DisplayObject* control, Align side) {
 
 StartScreenContainerGpu::StartScreenContainerGpu()
     : returning_(ProfileUtil::hasActiveProfile()),
-      background_(add<StartScreenBackground>([this] { return castle_.castleSize(); })), castle_(add<Castle>()),
-      title_(add<GameNameAnimation>()), notices_(std::make_unique<StartScreenNotices>()) {
+      background_(
+          add<StartScreenBackground>([this] { return castle_.castleSize(); }, [this] { return castle_.signAreas(); })),
+      castle_(add<Castle>()), title_(add<GameNameAnimation>()), notices_(std::make_unique<StartScreenNotices>()) {
     setName("startScreen");
     ButtonActions::addEventListener(ButtonActionEvents::ENTER_TO_GAME, this, &StartScreenContainerGpu::enterToGame);
     GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this,

@@ -223,6 +223,27 @@ TEST_F(StartScreenTest, TheGhostGoesRoundItsSpotsWithThunder) {
     EXPECT_EQ(places[3], places[0]);
 }
 
+TEST_F(StartScreenTest, TheFaintTitleFlashesInTheSkyClearOfTheSigns) {
+    storeProfile();
+    const auto thunders = [this] {
+        return std::ranges::count_if(device.soundsPlayed(),
+                                     [](const std::string& sound) { return sound.starts_with("thunder"); });
+    };
+    for (const Size screen : {Size{1280, 720}, {1280, 800}, {1024, 768}, {720, 1280}}) {
+        useScreen(screen);
+        launchToCastle();
+        const auto before = thunders();
+        for (int flash = 1; flash <= 3; ++flash) {
+            waitUntil("thunder", [&] { return thunders() >= before + flash; });
+            const Rect title = device.get("faintTitle").globalBounds();
+            const std::string where = fmt::format("{}x{}, flash {}", screen.width, screen.height, flash);
+            EXPECT_TRUE(Rect::of(screen).contains(title)) << where;
+            for (const auto sign : {Assets::SOLO_BUTTON, Assets::MULTI_BUTTON, Assets::VSWORLD_BUTTON})
+                EXPECT_FALSE(title.intersects(device.get(sign).globalBounds())) << sign << " at " << where;
+        }
+    }
+}
+
 TEST_F(StartScreenTest, SurvivesATurnAtAnyMomentOfTheIntro) {
     storeProfile();
     useScreen({1280, 720});
