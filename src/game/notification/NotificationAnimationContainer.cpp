@@ -44,6 +44,10 @@ void NotificationAnimationContainer::addTextMessage(const TextMessage& message) 
 
 void NotificationAnimationContainer::dropMessages() {
     std::erase_if(notificationsToAnimate_, [](const Entry& entry) { return !entry.isAchievement; });
+    if (scroll_ && turn_ == Turn::Waiting && !isAchievement_) {
+        scroll_->removeFromParent();
+        endTurn();
+    }
 }
 
 void NotificationAnimationContainer::enqueue(Entry entry) {
@@ -68,7 +72,7 @@ void NotificationAnimationContainer::showNext() {
     auto& scroll = globalVars().gpuContainer->add<NotificationScroll>(entry.text);
     scroll.setVisible(false);
     scroll_ = scroll;
-    sparkles_ = entry.isAchievement;
+    isAchievement_ = sparkles_ = entry.isAchievement;
     turn_ = Turn::Waiting;
     fadeStarted_.reset();
     framesFree_ = 0;

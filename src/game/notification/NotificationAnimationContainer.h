@@ -23,7 +23,8 @@ class NotificationAnimationContainer final : public Owner {
 public:
     void addAchievement(const Achievement& achievement);
     void addTextMessage(const TextMessage& message);
-    /// Forgets the messages that are still waiting; achievements keep their turn.
+    /// Forgets the messages that are still waiting, also one whose turn has come but that has found no place yet;
+    /// achievements keep their turn.
     void dropMessages();
 
 private:
@@ -45,6 +46,7 @@ private:
     /// From the start of a queued pop-up's turn to the end of the last one's fade.
     bool isAnimating_ = false;
     Turn turn_ = Turn::Waiting;
+    bool isAchievement_ = false;
     bool sparkles_ = false;
     Weak<NotificationScroll> scroll_;
     std::optional<Milliseconds> fadeStarted_;

@@ -1,5 +1,7 @@
 #include "NotificationFixture.h"
 #include "game/GlobalVars.h"
+#include "game/data/GameSettings.h"
+#include "game/multiplayer/Multiplayer.h"
 #include "game/notification/NotificationScroll.h"
 #include "game/ui/MainUI.h"
 #include "platform/display/text/TextField.h"
@@ -126,6 +128,17 @@ TEST_F(PopUps, OneThatComesWithTheCoverWaitsForItToLift) {
     waitForViewSwitch();
     EXPECT_EQ(watch(4s, [] { return std::vector<const DisplayObject*>{}; }),
               Texts{localize("message.survival_time_out")});
+}
+
+TEST_F(PopUps, RoomNewsThatFoundNoPlaceIsOldOnceTheRoomsGameBegins) {
+    begin();
+    device.tap(*entry("door_btn"));
+    waitUntil("the cover", [this] { return device.find("cover") && device.get("cover").alpha() == 1; });
+    messageInitiated({.id = "user_joined_room", .parameters = {"Pia"}});
+    gameSettings().setGameMode(GameMode::HotseatOnline);
+    multiplayer().dispatchEvent(MultiplayerEvent::MULTIPLAYER_CONFIGURED);
+    waitForViewSwitch();
+    EXPECT_EQ(watch(5s, [] { return std::vector<const DisplayObject*>{}; }), Texts{});
 }
 
 } // namespace
