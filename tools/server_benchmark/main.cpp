@@ -4,11 +4,13 @@
 #include "game/data/CardData.h"
 #include "game/utils/Encoder.h"
 #include "platform/core/Random.h"
+#include "support/server/ChatProbe.h"
 #include "support/server/RoomsProbe.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <span>
 #include <thread>
 
@@ -23,6 +25,9 @@ constexpr int ROOMS = 2000;
 constexpr int USERS_IN_A_ROOM = 5;
 constexpr int ROOM_CLIENTS = 4;
 constexpr int CHANGES_IN_A_ROOM = 10;
+constexpr int ECHOES = 1000;
+constexpr int RANKING_READERS = 8;
+constexpr int LOGIN_LOOPS = 4;
 
 void expect(bool isAsExpected) {
     if (!isAsExpected)
@@ -56,6 +61,7 @@ public:
         fmt::print("{} cores; load average {}\n\n", std::thread::hardware_concurrency(), lineOf("/proc/loadavg", ""));
         printHeading();
         loadBackend();
+        loadChat();
         loadRooms();
         const std::string status = fmt::format("/proc/{}/status", server_.processId());
         fmt::print("\nThe server's memory with {} users in {} rooms: {}; at its peak: {}\n", ROOMS * USERS_IN_A_ROOM,
@@ -91,6 +97,47 @@ private:
         measure("The whole ranking", 5, 1, [&](int client, int) { call(client, "getTopRankings", ratingOf({})); });
     }
 
+    /// A live room's echo, alone and while others read whole rankings and log in to the chat. The chat's players are
+    /// the last, whom the rooms leave alone.
+    void loadChat() {
+        const auto playerAt = [this](int fromEnd) -> const Identity& { return players_[PLAYERS - 1 - fromEnd]; };
+        RoomsProbe host(server_, playerAt(0)), guest(server_, playerAt(1));
+        const std::string roomId = host.createRoom(2);
+        expect(guest.enter(roomId)["result"] == 0);
+        std::vector<ChatProbe> members;
+        for (int i = 0; i < 2 + LOGIN_LOOPS; ++i) {
+            ChatProbe chat(server_);
+            expect(chat.registerAccount(playerAt(i)) == "ok");
+            if (i < 2) {
+                expect(chat.logIn(playerAt(i)) == "ok" && chat.join(roomId, playerAt(i).name) == "ok");
+                members.push_back(std::move(chat));
+            }
+        }
+        const auto echo = [&](int, int i) { members.front().sayAndHearEcho(fmt::format("line {}", i)); };
+        measure("A chat line's echo", ECHOES, 1, echo);
+
+        std::atomic<int> rankings = 0, logins = 0;
+        std::vector<std::jthread> load;
+        for (int reader = 0; reader < RANKING_READERS; ++reader) {
+            load.emplace_back([&](const std::stop_token& stop) {
+                for (WebProbe web(server_); !stop.stop_requested(); ++rankings)
+                    expect(web.call("getTopRankings", ratingOf({})).status == 200);
+            });
+        }
+        for (int loop = 0; loop < LOGIN_LOOPS; ++loop) {
+            load.emplace_back([&, &player = playerAt(2 + loop)](const std::stop_token& stop) {
+                for (; !stop.stop_requested(); ++logins)
+                    expect(ChatProbe(server_).logIn(player) == "ok");
+            });
+        }
+        while (rankings < RANKING_READERS || logins < LOGIN_LOOPS)
+            std::this_thread::sleep_for(10ms);
+        const int rankingsBefore = rankings, loginsBefore = logins;
+        measure(fmt::format("Echo beside {} rankings, {} logins", RANKING_READERS, LOGIN_LOOPS), ECHOES, 1, echo);
+        fmt::print("  meanwhile: {} whole rankings and {} chat logins\n", rankings - rankingsBefore,
+                   logins - loginsBefore);
+    }
+
     void loadRooms() {
         measure("Connect to rooms (new TLS link)", ROOMS * USERS_IN_A_ROOM, ROOM_CLIENTS,
                 [&](int, int i) { tables_[i % ROOMS].users.emplace_back(server_, players_[i]); });
@@ -123,7 +170,7 @@ private:
     }
 
     // The probes are silent while the others connect, which must not count as a drop.
-    TestServer server_{{.chat = false, .idleTime = 600s}};
+    TestServer server_{{.idleTime = 600s}};
     std::vector<Identity> players_ = std::vector<Identity>(PLAYERS);
     std::vector<Table> tables_ = std::vector<Table>(ROOMS);
 };

@@ -69,6 +69,12 @@ void ChatProbe::say(std::string_view body) {
     exchange(fmt::format("<message type='groupchat' to='{}'><body>{}</body></message>", room_, body));
 }
 
+void ChatProbe::sayAndHearEcho(std::string_view body) {
+    socket_.write(fmt::format("<message type='groupchat' to='{}'><body>{}</body></message>", room_, body));
+    while (between(socket_.readThrough("</message>"), "<body>", "</body>") != body) {
+    }
+}
+
 void ChatProbe::whisper(const std::string& name, std::string_view body) {
     exchange(fmt::format("<message type='chat' to='{}/{}{}'><body>{}</body></message>", room_, PREFIX, name, body));
 }

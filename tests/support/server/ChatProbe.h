@@ -25,6 +25,8 @@ public:
     std::string join(const std::string& roomId, const std::string& name);
     void leave();
     void say(std::string_view body);
+    /// Says the line and returns as soon as the room has sent it back, leaving it out of `takeLines`.
+    void sayAndHearEcho(std::string_view body);
     void whisper(const std::string& name, std::string_view body);
     /// All the lines that the server has sent so far.
     std::vector<Line> takeLines();
