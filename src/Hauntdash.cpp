@@ -44,6 +44,8 @@ void Hauntdash::startServices() {
     GameCenterController::init();
     StatisticsSender::initialize();
     applyProfileSettings();
+    if (DB::takeLostChanges())
+        AppsUtil::log(localize("error.changes_lost_at_exit"));
     Facebook::init();
     Ads::initAds();
     AppsUtil::registerForPushNotification(*this);

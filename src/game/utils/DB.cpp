@@ -28,21 +28,52 @@ Value DB::saveObject(std::string_view name, Value value) {
 }
 
 void DB::save() {
-    bool complete = true;
-    for (const auto& [name, value] : instance().cache_)
-        complete &= instance().write(name, value);
-    if (!complete)
-        AppsUtil::log(localize("error.write_local_data_error"));
+    DB& self = instance();
+    std::vector<std::string_view> names;
+    for (const auto& entry : self.cache_)
+        names.push_back(entry.first);
+    if (self.write(names)) {
+        self.folder_.setIncomplete(false);
+        self.playerTold_ = false;
+    }
 }
 
-bool DB::write(const std::string& name, const Value& value) {
-    try {
-        folder_.write(name, value);
-        return true;
-    } catch (const std::runtime_error& error) {
-        logWarning("Could not store \"{}\": {}", name, error.what());
-        return false;
+void DB::save(std::initializer_list<std::string_view> names) {
+    instance().write({names.begin(), names.end()});
+}
+
+bool DB::takeLostChanges() {
+    const ValueFolder& folder = instance().folder_;
+    const bool lost = folder.isIncomplete();
+    folder.setIncomplete(false);
+    return lost;
+}
+
+// A full disk fails every changed key alike: one line says so for all of them.
+bool DB::write(const std::vector<std::string_view>& names) {
+    std::vector<std::string_view> failed;
+    std::string firstError;
+    for (const std::string_view name : names) {
+        const auto value = cache_.find(name);
+        if (value == cache_.end())
+            continue;
+        try {
+            folder_.write(name, value->second);
+        } catch (const std::runtime_error& error) {
+            if (failed.empty())
+                firstError = error.what();
+            failed.push_back(name);
+        }
     }
+    if (failed.empty())
+        return true;
+
+    logWarning("Could not store {} of {} values ({}): {}", failed.size(), names.size(), fmt::join(failed, ", "),
+               firstError);
+    folder_.setIncomplete(true);
+    if (!std::exchange(playerTold_, true))
+        AppsUtil::log(localize("error.write_local_data_error"));
+    return false;
 }
 
 } // namespace hd

@@ -85,13 +85,32 @@ void ValueFolder::write(std::string_view key, const Value& value) const {
     fs::create_directories(path_);
     fs::permissions(path_, fs::perms::owner_all);
     const fs::path draft = file.string() + ".new";
-    {
-        const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        out.write(bytes);
-        out.sync();
+    try {
+        {
+            const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            out.write(bytes);
+            out.sync();
+        }
+        fs::rename(draft, file);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    fs::rename(draft, file);
     Descriptor(path_, O_RDONLY | O_DIRECTORY).sync();
+}
+
+void ValueFolder::setIncomplete(bool incomplete) const {
+    std::error_code ignored;
+    if (!incomplete)
+        fs::remove(markOfIncompleteness(), ignored);
+    else if (const int mark = ::open(markOfIncompleteness().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+             mark >= 0)
+        ::close(mark);
+}
+
+bool ValueFolder::isIncomplete() const {
+    return fs::exists(markOfIncompleteness());
 }
 
 } // namespace hd

@@ -16,11 +16,18 @@ public:
     /// Null when nothing is stored. A file that cannot be read is moved aside, where no write will replace it, and
     /// `std::runtime_error` is thrown.
     Value read(std::string_view key) const;
-    /// Returns once the value is on the disk; throws `std::runtime_error` when it could not be put there.
+    /// Returns once the value is on the disk; throws `std::runtime_error` when it could not be put there, and leaves
+    /// nothing of the attempt behind.
     void write(std::string_view key, const Value& value) const;
+
+    /// A mark, kept across runs, that some values could not be stored. Setting it takes a name in the folder but no
+    /// room for contents, so that it can be left on a full disk; where even that fails, there is no mark.
+    void setIncomplete(bool incomplete) const;
+    bool isIncomplete() const;
 
 private:
     std::filesystem::path fileOf(std::string_view key) const;
+    std::filesystem::path markOfIncompleteness() const { return path_ / "unsaved.mark"; }
 
     std::filesystem::path path_;
 };

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 namespace hd {
@@ -63,6 +64,57 @@ TEST_F(Storage, AFullDiskKeepsTheOldValueAndSparesTheOtherKeys) {
     const ValueFolder disk(device.dataDirectory());
     EXPECT_EQ(disk.read("lives").asInt(), 1);
     EXPECT_EQ(disk.read("profiles")["Ann"]["settings"]["countdown"].asInt(), 3);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(device.dataDirectory() / "lives.new")));
+}
+
+TEST_F(Storage, AFullDiskIsReportedOnceAndWhatTheExitCouldNotStoreIsToldAtTheNextLaunch) {
+    storeProfile();
+    launch();
+    device.minimise();
+    device.restore();
+    const Value livesStored = ValueFolder(device.dataDirectory()).read("lives");
+    // Every change that is to be stored meets a full disk.
+    const auto fillDisk = [this] {
+        for (const char* key : {"lives", "profiles"})
+            fs::create_symlink("/dev/full", device.dataDirectory() / (std::string(key) + ".new"));
+    };
+    const auto drafts = [this] {
+        return std::ranges::count_if(fs::directory_iterator(device.dataDirectory()),
+                                     [](const fs::directory_entry& file) { return file.path().extension() == ".new"; });
+    };
+    const std::string toldNow = localize("error.write_local_data_error");
+
+    for (const int lives : {4, 5}) {
+        fillDisk();
+        AppsUtil::setLives(lives);
+        ProfileUtil::getActiveProfileSettings().set("countdown", lives);
+        testing::internal::CaptureStderr();
+        device.minimise();
+        device.restore();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::distance(std::views::split(log, std::string_view("Could not store"))) - 1, 1) << log;
+        EXPECT_EQ(drafts(), 0);
+        EXPECT_EQ(device.find(toldNow) != nullptr, lives == 4) << "told once";
+        if (lives == 4) {
+            device.advance(1s);
+            device.tap(localize("settings.close"));
+            device.advance(1s);
+            ASSERT_FALSE(device.find(toldNow));
+        }
+    }
+
+    fillDisk();
+    AppsUtil::setLives(6);
+    relaunch();
+    EXPECT_EQ(DB::getObject("lives"), livesStored);
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("error.changes_lost_at_exit")));
+
+    AppsUtil::setLives(7);
+    relaunch();
+    EXPECT_EQ(AppsUtil::getLives(), 7);
+    device.advance(1s);
+    EXPECT_FALSE(device.find(localize("error.changes_lost_at_exit")));
 }
 
 TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {
