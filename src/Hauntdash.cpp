@@ -26,7 +26,7 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
     runtime().addEventListener(Runtime::INVOKE, this, onInvoke);
     runtime().addEventListener(Runtime::ACTIVATE, this, &Hauntdash::onAppActivated);
     runtime().addEventListener(Runtime::DEACTIVATE, this, &Hauntdash::onAppDeactivated);
-    runtime().addEventListener(Runtime::EXITING, this, &Hauntdash::saveAndSend);
+    runtime().addEventListener(Runtime::EXITING, this, &Hauntdash::onAppExiting);
     runtime().addEventListener(Runtime::UNCAUGHT_ERROR, this, StatisticsSender::updateError);
     ContainerInitializationProgress::addEventListener(ContainerInitializationEvent::SHOW_ORIGINAL_GAME_VIEW, this, [] {
         SoundController::setGamePhase(SoundController::Phase::Game);
@@ -102,6 +102,12 @@ void Hauntdash::onAppDeactivated() {
     saveAndSend();
     musicInterrupted_ = musicInterrupted_ || SoundController::musicPlaying();
     SoundController::stopMusic();
+}
+
+// An upload that succeeds now must still be stored, or the next run would send it again.
+void Hauntdash::onAppExiting() {
+    saveAndSend();
+    http_.finishWrites();
 }
 
 void Hauntdash::saveAndSend() {

@@ -50,6 +50,7 @@ private:
     static void onInvoke(const std::vector<std::string>& arguments);
     void onAppActivated();
     void onAppDeactivated();
+    void onAppExiting();
     void saveAndSend();
 
     ActiveBuildSettings buildSettings_;

@@ -69,6 +69,18 @@ TEST_F(StatisticsSenderTest, AFailedUploadSurvivesARestartAndOnlyWhatWasSentLeav
     EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "12"}}));
 }
 
+TEST_F(StatisticsSenderTest, AnUploadThatSucceedsAsTheGameClosesIsNotSentAgain) {
+    launch();
+    await("the device's first upload", [] { return DB::getObject("skipDeviceInfo").asBool().value_or(false); });
+    gameSettings().setGameMode(GameMode::Survival);
+    GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, resultOf("Ann", 7));
+    ASSERT_EQ(queued().size(), 1u);
+
+    device.quit();
+    const Value stored = ValueFolder(device.dataDirectory()).read("gamesToSend");
+    EXPECT_TRUE(stored.isList() && stored.size() == 0) << stored.toJson();
+}
+
 TEST_F(StatisticsSenderTest, ARankThatComesAfterTheUploadIsSentAfterItAndTheGameCountsOnce) {
     launch();
     StatisticsSender::updateLastGame("VsWorldRank", 1);

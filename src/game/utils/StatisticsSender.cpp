@@ -126,6 +126,9 @@ void StatisticsSender::onUploaded(std::size_t games, std::size_t errors) {
     DB::saveObject(SKIP_DEVICE_INFO, true);
     games_.erase(games_.begin(), games_.begin() + static_cast<std::ptrdiff_t>(games));
     errors_.erase(errors_.begin(), errors_.begin() + static_cast<std::ptrdiff_t>(errors));
+    // At once: the application may be on its way out, and the stored queues still hold what has just been sent.
+    save();
+    DB::save({GAMES, ERRORS, SKIP_DEVICE_INFO});
     if (games == MAX_GAMES || errors == MAX_ERRORS)
         send();
 }

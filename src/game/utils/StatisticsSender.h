@@ -13,7 +13,7 @@ namespace hd {
 struct GameResult;
 
 /// Queues a record of every finished game and uncaught error, and uploads them to the maker's server. The queues
-/// survive a restart, and a failed upload leaves them for the next.
+/// survive a restart, a failed upload leaves them for the next, and a successful one is stored at once.
 class StatisticsSender final : public Owner, public Instance<StatisticsSender> {
 public:
     /// Loads the queues and starts to record games.

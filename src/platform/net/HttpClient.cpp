@@ -7,29 +7,57 @@
 
 namespace hd {
 
-HttpClient::HttpClient(std::string caFile) : caFile_(std::move(caFile)) {}
+HttpClient::HttpClient(std::string caFile) : caFile_(std::move(caFile)), mailbox_(scheduler().mailbox()) {}
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(const Owner& owner, HttpRequest request, Done done) {
     const int id = ++lastId_;
     pending_.push_back({id, owner.lifetime(), request.outlivesOwner, std::move(done)});
-    if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
-        scheduler().after(*this, 0ms, [this, id] { answer(id, {0, {}, "There is no address to ask"}); });
-        return;
-    }
+    if (!request.url.starts_with("http://") && !request.url.starts_with("https://"))
+        return deliver(id, {0, {}, "There is no address to ask"});
 
     if (!engine_) {
         engine_ = std::make_unique<HttpEngine>(
-            caFile_, [this, alive = lifetime(), mailbox = scheduler().mailbox()](int ended, HttpResponse response) {
-                mailbox([this, alive, ended, response = std::move(response)]() mutable {
-                    if (alive.isAlive())
-                        answer(ended, std::move(response));
-                });
-            });
+            caFile_, [this](int ended, HttpResponse response) { deliver(ended, std::move(response)); });
         scheduler().addEventListener(ENTER_FRAME, this, &HttpClient::dropOrphans);
     }
     engine_->start(id, std::move(request));
+}
+
+void HttpClient::finishWrites() {
+    constexpr Milliseconds PATIENCE = 1500ms;
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    const auto writing = [this] { return std::ranges::any_of(pending_, &Pending::outlivesOwner); };
+    for (answerArrivals(); writing(); answerArrivals()) {
+        std::unique_lock lock(arrivals_.mutex);
+        if (!arrivals_.arrived.wait_until(lock, deadline, [this] { return !arrivals_.answers.empty(); }))
+            break;
+    }
+    for (const Pending& request : std::exchange(pending_, {}))
+        if (engine_)
+            engine_->abort(request.id);
+}
+
+// Called on any thread. The answer waits for the next frame, unless finishWrites takes it first.
+void HttpClient::deliver(int id, HttpResponse response) {
+    {
+        const std::lock_guard lock(arrivals_.mutex);
+        arrivals_.answers.emplace_back(id, std::move(response));
+    }
+    arrivals_.arrived.notify_all();
+    mailbox_([this, alive = lifetime()] {
+        if (alive.isAlive())
+            answerArrivals();
+    });
+}
+
+void HttpClient::answerArrivals() {
+    std::unique_lock lock(arrivals_.mutex);
+    auto answers = std::exchange(arrivals_.answers, {});
+    lock.unlock();
+    for (auto& [id, response] : answers)
+        answer(id, std::move(response));
 }
 
 void HttpClient::answer(int id, HttpResponse response) {

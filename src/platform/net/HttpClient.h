@@ -2,10 +2,13 @@
 
 #include "platform/core/Instance.h"
 #include "platform/core/Owner.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Time.h"
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +52,9 @@ public:
     ~HttpClient() override;
 
     void send(const Owner& owner, HttpRequest request, Done done);
+    /// For the application's exit, after which no frame comes: waits a moment at most for the requests that outlive
+    /// their owners, and gives them their answers now. Those that take longer are given up.
+    void finishWrites();
 
 private:
     struct Pending {
@@ -57,11 +63,21 @@ private:
         bool outlivesOwner;
         Done done;
     };
+    /// Answers on their way from the engine's thread.
+    struct Arrivals {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::vector<std::pair<int, HttpResponse>> answers;
+    };
 
+    void deliver(int id, HttpResponse response);
+    void answerArrivals();
     void answer(int id, HttpResponse response);
     void dropOrphans();
 
     std::string caFile_;
+    Scheduler::Mailbox mailbox_;
+    Arrivals arrivals_;
     std::vector<Pending> pending_;
     int lastId_ = 0;
     std::unique_ptr<HttpEngine> engine_;
