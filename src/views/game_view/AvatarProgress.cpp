@@ -44,6 +44,7 @@ AvatarProgress::AvatarProgress(const std::string& playerName)
       name_(addLabel(*this, addPlate(*this, Assets::AVATAR_NAME, 0), MainTheme::LABEL_AVATAR_NAME)) {
     fan_.setName("fan");
     fan_.setTouchable(false);
+    points_.setName("points");
     setPlayerName(playerName);
     showPoints();
 }
@@ -71,9 +72,9 @@ void AvatarProgress::setBonus(int bonus) {
     showPoints();
 }
 
+// A plate stays readable from the first card on: no cards yet is a score of 0, not an empty plate.
 void AvatarProgress::showPoints() {
     points_.setText(std::to_string(cardCount_ + bonus_));
-    points_.setVisible(cardCount_ != 0);
 }
 
 void AvatarProgress::animateScores(Seconds duration, Rgb tint, double scale) {

@@ -25,6 +25,14 @@ protected:
     static Point faceOf(std::size_t index) { return seat(index).childByName("faces")->globalBounds().center(); }
     static Point place(int index) { return Places::getAvatarsPositionsByDeckIndex(index).value(); }
 
+    /// What the seat's points plate shows; nothing when its count is hidden.
+    std::string pointsOn(std::size_t index) {
+        for (const DisplayObject* object : device.shownObjects())
+            if (object->parent() && object->parent()->name() == "points" && seat(index).contains(*object))
+                return object->shownText();
+        return {};
+    }
+
     void carry(std::size_t index, Point to, Seconds held = 1.1s) {
         device.press(faceOf(index));
         device.advance(held);
@@ -142,6 +150,19 @@ TEST_F(SeatsTest, AFaceChosenElsewhereIsNotAnnouncedAgain) {
     seat(1).changeAvatarFace("no face");
     device.advance(1s);
     EXPECT_EQ(player(1).avatarName, "avatar_picture5");
+}
+
+TEST_F(SeatsTest, EveryPlateShowsItsPointsFromTheFirstDealOn) {
+    launchToCastle();
+    enterLocalGame({"Bob"}, {2});
+    for (std::size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(pointsOn(index), "0") << "seat " << index;
+
+    go();
+    grabRight(0);
+    waitForCard();
+    EXPECT_EQ(pointsOn(0), "1");
+    EXPECT_EQ(pointsOn(1), "0");
 }
 
 TEST_F(SeatsTest, ARebuildInMidGameKeepsScoresDimmingAndLocks) {
