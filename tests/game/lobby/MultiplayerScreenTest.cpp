@@ -35,6 +35,15 @@ protected:
         device.pressKey(Key::Enter);
     }
 
+    /// The name under a seat's picture.
+    std::string seatName(int index) {
+        const auto& tile = dynamic_cast<const Sprite&>(device.get(fmt::format("slot{}", index)));
+        for (const DisplayObject* object : device.shownObjects())
+            if (tile.contains(*object) && !object->shownText().empty())
+                return object->shownText();
+        return {};
+    }
+
     static std::vector<std::string> storedSeats() {
         std::vector<std::string> seats;
         const Value stored = ProfileUtil::getActiveProfileSettings()["players"];
@@ -76,6 +85,18 @@ TEST_F(MultiplayerScreenTest, StoredSeatsAreChecked) {
     device.tap("slot0");
     EXPECT_THAT(storedSeats(),
                 ElementsAre("human Ann", "human Ann-1", "empty ", "human Jo-Jo", "human Jo-1", "ai2 Giggles"));
+}
+
+TEST_F(MultiplayerScreenTest, ComputersAreCalledInTheLanguageOfTheGame) {
+    openLobby(*Value::fromJson(R"({"locale": "ru_RU", "players": [{}, {"type": "ai1", "name": "Träumer"},
+        {"type": "human", "name": "Bea"}, {"type": "ai1", "name": "Träumer-1"}]})"));
+    const std::string dozy = localize("player.naive");
+    EXPECT_EQ(seatName(1), dozy);
+    EXPECT_EQ(seatName(3), dozy + "-1");
+
+    device.tap("add_ai1");
+    EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1",
+                                           "ai1 " + dozy + "-2", "empty "));
 }
 
 TEST_F(MultiplayerScreenTest, TheSeatsDecideModeAndOptions) {

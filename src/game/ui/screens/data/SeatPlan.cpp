@@ -88,8 +88,11 @@ SeatPlan::Seat SeatPlan::newSeat(std::string_view type, std::string name) const 
     const AIPlayerLevel* level = AIPlayerLevel::getAiByParam(type);
     if (!level && type != HUMAN)
         return {};
-    if (!MultiplayerCommand::isPlayerName(name))
-        name = level ? level->aiName() : DEFAULT_NAME;
+    // A computer is called after its level in today's language, whatever language its stored name was made in.
+    if (level)
+        name = level->aiName();
+    else if (!MultiplayerCommand::isPlayerName(name))
+        name = DEFAULT_NAME;
     while (!isPlayerNameUnique(name))
         name = countedUp(name);
     return {std::string(type), name};
