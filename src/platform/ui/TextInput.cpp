@@ -79,7 +79,13 @@ void TextInput::setFocus() {
     focused_ = this;
     listenWhileFocused();
     keyboard().startTextInput(globalBounds());
-    edit([this] { editor_.moveTo(editor_.text().size(), false); });
+    edit([this] {
+        if (selectsAllOnFocus_) {
+            editor_.selectAll();
+        } else {
+            editor_.moveTo(editor_.text().size(), false);
+        }
+    });
     dispatchEvent(FOCUS_IN);
 }
 
@@ -177,7 +183,13 @@ void TextInput::onTouch(const Touch& touch) {
         return;
     }
     if (touch.phase == TouchPhase::Began) {
+        const bool focusing = !hasFocus();
         setFocus();
+        keepsSelection_ = focusing && selectsAllOnFocus_ && hasFocus();
+    }
+    if (keepsSelection_) {
+        keepsSelection_ = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled;
+        return;
     }
     if (hasFocus() && (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved)) {
         validate();

@@ -39,6 +39,9 @@ public:
     void setFilter(TextEditor::Filter accepts) { editor_.setFilter(std::move(accepts)); }
     /// In code points.
     void setMaxLength(std::size_t length) { editor_.setMaxLength(length); }
+    /// The text is selected whole when the input gains the focus, so that typing replaces it; a further tap places
+    /// the caret. For a text that stands in until the player gives one of their own.
+    void setSelectsAllOnFocus(bool selects) { selectsAllOnFocus_ = selects; }
 
     bool hasFocus() const { return focused_ == this; }
     void setFocus();
@@ -82,6 +85,9 @@ private:
     bool editable_ = true;
     bool masked_ = false;
     bool softKeyboardOpen_ = false;
+    bool selectsAllOnFocus_ = false;
+    /// The touch that gave the focus leaves the whole text selected until it ends.
+    bool keepsSelection_ = false;
 };
 
 } // namespace hd

@@ -79,6 +79,20 @@ TEST_F(MultiplayerScreenTest, SeatsAreFilledFreedAndRenamedAndStartALocalGame) {
     EXPECT_TRUE(gameSettings().isSwipeEnabled);
 }
 
+TEST_F(MultiplayerScreenTest, WhatIsTypedOverANewPersonsNameReplacesIt) {
+    openLobby();
+    device.tap("add_human");
+    device.tap("seatName");
+    device.type("Ben");
+    device.pressKey(Key::Enter);
+    EXPECT_EQ(seatName(1), "Ben");
+
+    device.tap("seatName");
+    device.tap("seatName");
+    device.type("n");
+    EXPECT_EQ(dynamic_cast<TextInput&>(device.get("seatName")).text().size(), 4) << "a second tap puts the caret in";
+}
+
 TEST_F(MultiplayerScreenTest, StoredSeatsAreChecked) {
     openLobby(*Value::fromJson(R"({"players": [{}, {"type": "human", "name": "Ann"}, {"type": "dragon"},
         {"type": "human", "name": "Jo-Jo"}, {"type": "human", "name": "Jo-Jo"}, {"type": "ai2", "name": "a;b"}, {}]})"));

@@ -17,6 +17,8 @@ PlayerSlotItemRenderer::PlayerSlotItemRenderer(double slotSize)
     input_.setName("seatName");
     input_.setPadding({0, slotSize / 20, 0, slotSize / 20});
     input_.setWidth(slotSize);
+    // A new seat's name is only a stand-in: what the player types takes its place.
+    input_.setSelectsAllOnFocus(true);
     input_.addEventListener(TextInput::ENTER, &input_, &TextInput::clearFocus);
     input_.addEventListener(TextInput::FOCUS_OUT, this, &PlayerSlotItemRenderer::onFocusOut);
 }
