@@ -1,5 +1,6 @@
 #include "event/GameBus.h"
 #include "game/menus/MenuFixture.h"
+#include "game/notification/NotificationScroll.h"
 #include "game/ui/screens/RateItPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/utils/AppsUtil.h"
@@ -59,7 +60,7 @@ TEST_F(ContinueOffer, WithoutALifeRatingEarnsFive) {
     ASSERT_TRUE(device.find<SaveMeScreen>());
 
     device.tap("Rate the game");
-    EXPECT_EQ(textOf("lives"), "5");
+    EXPECT_EQ(textOf("lives"), "Lives: 5");
     EXPECT_FALSE(device.find("+5"));
     device.tap("Save me!");
     device.advance(2s);
@@ -77,6 +78,34 @@ TEST_F(ContinueOffer, APopupDoesNotWasteALifeJustSpent) {
     MainUI::showPopup<RateItPopup>();
     EXPECT_TRUE(waitForCard());
     EXPECT_EQ(player().allScore(), total);
+}
+
+// The notice of how the game was lost hangs from the top edge over the offer: on a phone it is two lines deep, and
+// where the timer has the middle it moves to the right.
+TEST(ContinueOfferOnAScreen, TheLivesCountSaysWhatItCountsAndStaysInView) {
+    for (const Size screen : {Size{1280, 720}, Size{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        GameDriver game;
+        game.build.appStoreHost = "store.example.org";
+        game.build.appleAppId = "1";
+        game.useScreen(screen);
+        game.launchToCastle();
+        game.enterSurvival();
+        game.go();
+        game.grabWrong();
+        game.waitFor("Save me!");
+        game.device.advance(2s);
+
+        const auto& lives = dynamic_cast<const Sprite&>(game.device.get("lives"));
+        EXPECT_EQ(lives.childAt(0).shownText(), "Lives: 1");
+        const auto* notice = game.device.find<NotificationScroll>();
+        ASSERT_TRUE(notice);
+        EXPECT_FALSE(notice->globalBounds().intersects(lives.globalBounds()));
+        const Rect saveMe = game.device.get("Save me!").globalBounds();
+        EXPECT_FALSE(notice->globalBounds().intersects(saveMe));
+        for (const char* below : {"+5", "Rate the game"})
+            EXPECT_FALSE(game.device.get(below).globalBounds().intersects(saveMe)) << below;
+    }
 }
 
 TEST_F(ContinueOffer, AResetStoresTheGameOnceAndShowsNoResults) {

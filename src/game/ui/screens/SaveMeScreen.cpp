@@ -94,7 +94,7 @@ void SaveMeScreen::removeOffer(Control& button) {
 }
 
 void SaveMeScreen::updateLives() {
-    lives_.setText(std::to_string(AppsUtil::getLives()));
+    lives_.setText(localize("lives_left", AppsUtil::getLives()));
     saveMeButton_.setAlpha(AppsUtil::getLives() > 0 ? 1 : NO_LIVES_ALPHA);
 }
 
@@ -113,7 +113,7 @@ void SaveMeScreen::onSaveMeClick() {
     if (state_ != State::Open || AppsUtil::getLives() == 0)
         return;
     AppsUtil::setLives(AppsUtil::getLives() - 1);
-    lives_.setText(std::to_string(AppsUtil::getLives()));
+    lives_.setText(localize("lives_left", AppsUtil::getLives()));
     decide(State::Continuing);
 }
 
