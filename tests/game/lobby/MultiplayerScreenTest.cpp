@@ -1,5 +1,6 @@
 #include "game/multiplayer/MultiplayerCommand.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/RoomTable.h"
 #include "game/ui/screens/data/SeatPlan.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
@@ -111,6 +112,29 @@ TEST_F(MultiplayerScreenTest, ComputersAreCalledInTheLanguageOfTheGame) {
     device.tap("add_ai1");
     EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1",
                                            "ai1 " + dozy + "-2", "empty "));
+}
+
+TEST_F(MultiplayerScreenTest, EveryColumnOfTheRoomListIsHeadedAndFilled) {
+    openLobby();
+    device.tap("joinTab");
+    waitFor(localize("connection.network_error"));
+    auto& table = *device.find<RoomTable>();
+    table.append({.host = "Wil", .curPlayers = 1, .maxPlayers = 2, .roomProps{.hostSettings = HostSettings{}}});
+    table.append(
+        {.host = "Bo", .curPlayers = 1, .maxPlayers = 3, .roomProps{.hostSettings = HostSettings{3, true, 40, false}}});
+    device.advance(1s);
+
+    for (const char* heading : {"multiplayer.roomCreator", "game.players", "settings.cards", "settings.with_knockout",
+                                "settings.babyMode", "settings.flip_card_countdown"})
+        EXPECT_TRUE(device.find(localize(heading))) << heading;
+    const auto dashesIn = [this](std::string_view row) {
+        const auto& shown = dynamic_cast<const Sprite&>(device.get(row));
+        return std::ranges::count_if(device.shownObjects(), [&shown](const DisplayObject* object) {
+            return shown.contains(*object) && object->shownText() == "–";
+        });
+    };
+    EXPECT_EQ(dashesIn("room_Wil"), 2) << "no knockout and no easy cards";
+    EXPECT_EQ(dashesIn("room_Bo"), 0);
 }
 
 TEST_F(MultiplayerScreenTest, TheSeatsDecideModeAndOptions) {

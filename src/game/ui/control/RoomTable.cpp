@@ -2,15 +2,25 @@
 
 #include "game/GlobalVars.h"
 #include "game/data/Assets.h"
+#include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/renderers/RoomItemRenderer.h"
+#include "platform/ui/ResourceManager.h"
 
 namespace hd {
 namespace {
 
 constexpr Seconds SCROLL_TIME = 1s;
-/// In pictures.
-constexpr double HEADINGS_HEIGHT = 1.2;
+/// Between a picture and its caption, and below the caption, in pictures.
+constexpr double HEADING_GAP = 0.1;
+/// Of the captions' style: as small as a line of chat, so that the rooms keep the room.
+constexpr double CAPTION_SCALE = 0.78;
+constexpr double SMALLEST_CAPTION_SCALE = 0.5;
+constexpr double CAPTION_SCALE_STEP = 0.04;
+/// A picture alone does not say that its column counts the cards, or that a foot stands for the countdown.
+constexpr std::string_view CAPTIONS[] = {"multiplayer.roomCreator", "game.players",
+                                         "settings.cards",          "settings.with_knockout",
+                                         "settings.babyMode",       "settings.flip_card_countdown"};
 
 } // namespace
 
@@ -24,6 +34,8 @@ RoomTable::RoomTable(double iconSize)
         auto& icon = headings_.add<Image>(texture);
         icon.setScale(iconSize / std::max(icon.height(), 1.0));
     }
+    for (const std::string_view key : CAPTIONS)
+        captions_.push_back(&headings_.add<Label>(localize(key), MainTheme::LABEL_SMALL_LIGHT_CENTERED));
     list_.setRows<RoomItemRenderer>([this](RoomItemRenderer& row, int index) { row.setData(rooms_[index]); });
     list_.addEventListener(CHANGE, this, [this] { dispatchEvent(CHANGE); });
     showRooms();
@@ -68,9 +80,38 @@ void RoomTable::search(std::string_view text) {
 }
 
 void RoomTable::draw() {
-    const double top = HEADINGS_HEIGHT * iconSize_;
-    for (int column = 0; column < RoomItemRenderer::COLUMNS; ++column)
-        RoomItemRenderer::placeInColumn(headings_.childAt(column), column, {size().width, top});
+    const double gap = HEADING_GAP * iconSize_;
+    const auto roomIn = [this, gap](int column) {
+        return (column == 0 ? RoomItemRenderer::BIG_CELL_RATIO : RoomItemRenderer::SMALL_CELL_RATIO) * size().width -
+               gap;
+    };
+    // Captions wrap onto two lines at most, and all become smaller alike where one would need more room.
+    const double twoLines = 2 * Label::sizeOf("0", MainTheme::LABEL_SMALL_LIGHT_CENTERED).height;
+    const auto fitAt = [&](double scale) {
+        bool fits = true;
+        for (int column = 0; column < RoomItemRenderer::COLUMNS; ++column) {
+            Label& caption = *captions_[column];
+            caption.setScale(1);
+            caption.setMaxWidth(roomIn(column) / scale);
+            fits = fits && caption.width() * scale <= roomIn(column) && caption.height() < twoLines + 1;
+        }
+        return fits;
+    };
+    double scale = CAPTION_SCALE;
+    while (!fitAt(scale) && scale > SMALLEST_CAPTION_SCALE)
+        scale -= CAPTION_SCALE_STEP;
+    double captionsHeight = 0;
+    for (Label* caption : captions_) {
+        caption->setScale(scale);
+        captionsHeight = std::max(captionsHeight, caption->height());
+    }
+    for (int column = 0; column < RoomItemRenderer::COLUMNS; ++column) {
+        RoomItemRenderer::placeInColumn(headings_.childAt(column), column, {size().width, iconSize_});
+        Label& caption = *captions_[column];
+        RoomItemRenderer::placeInColumn(caption, column, {size().width, captionsHeight});
+        caption.setY(caption.y() + iconSize_ + gap);
+    }
+    const double top = iconSize_ + captionsHeight + 2 * gap;
     list_.setY(top);
     list_.setSize(size().width, size().height - top);
 }

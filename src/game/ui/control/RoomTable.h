@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/ui/screens/data/RoomRow.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 
 namespace hd {
 
-/// The open rooms under a row of pictures that head their columns. It raises CHANGE when the selection changes.
+/// The open rooms under a row of pictures, each with its caption, that head their columns. It raises CHANGE when the
+/// selection changes.
 class RoomTable final : public Control {
 public:
     explicit RoomTable(double iconSize);
@@ -29,6 +31,7 @@ private:
 
     double iconSize_;
     Sprite& headings_;
+    std::vector<Label*> captions_;
     List& list_;
     std::vector<RoomRow> rooms_;
 };

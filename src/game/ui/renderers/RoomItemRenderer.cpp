@@ -12,6 +12,7 @@ namespace {
 constexpr double MARGIN = 5;
 /// In lines of text, so that a finger can hit a row.
 constexpr double ROW_HEIGHT = 1.6;
+constexpr double OFF_ALPHA = 0.45;
 
 double lineHeight() {
     return Label::sizeOf("0", MainTheme::LABEL_SMALL_BOLD_LIGHT_CENTERED).height;
@@ -26,7 +27,7 @@ void RoomItemRenderer::placeInColumn(DisplayObject& object, int column, Size row
 
 RoomItemRenderer::RoomItemRenderer()
     : host_(addLabel()), players_(addLabel()), cards_(addLabel()), knockout_(addTick()), babyMode_(addTick()),
-      countdown_(addLabel()) {
+      countdown_(addLabel()), knockoutOff_(addDash()), babyModeOff_(addDash()) {
     setHighlight(MainTheme::defaultBgTexture());
 }
 
@@ -34,6 +35,13 @@ Label& RoomItemRenderer::addLabel() {
     auto& label = add<Label>("", MainTheme::LABEL_SMALL_BOLD_LIGHT_CENTERED);
     label.setOverflow(Overflow::Shrink);
     return label;
+}
+
+Label& RoomItemRenderer::addDash() {
+    Label& dash = addLabel();
+    dash.setText("–");
+    dash.setAlpha(OFF_ALPHA);
+    return dash;
 }
 
 Image& RoomItemRenderer::addTick() {
@@ -48,7 +56,9 @@ void RoomItemRenderer::setData(const RoomRow& room) {
     players_.setText(fmt::format("{}/{}", room.curPlayers, room.maxPlayers));
     cards_.setText(std::to_string(room.options().maxCardsShown));
     knockout_.setVisible(!room.options().errorsAllowed);
+    knockoutOff_.setVisible(!knockout_.visible());
     babyMode_.setVisible(room.options().isBabyModeEnabled);
+    babyModeOff_.setVisible(!babyMode_.visible());
     countdown_.setText(std::to_string(room.options().countdown));
 }
 
@@ -60,6 +70,8 @@ void RoomItemRenderer::draw() {
     host_.setMaxWidth(BIG_CELL_RATIO * size().width - 2 * MARGIN);
     for (int column = 0; column < COLUMNS; ++column)
         placeInColumn(childAt(column), column, size());
+    placeInColumn(knockoutOff_, childIndex(knockout_), size());
+    placeInColumn(babyModeOff_, childIndex(babyMode_), size());
 }
 
 } // namespace hd

@@ -30,6 +30,7 @@ protected:
 private:
     Label& addLabel();
     Image& addTick();
+    Label& addDash();
 
     // In the order of the columns.
     Label& host_;
@@ -38,6 +39,9 @@ private:
     Image& knockout_;
     Image& babyMode_;
     Label& countdown_;
+    // Where a tick is not, so that an option that is off still reads as one.
+    Label& knockoutOff_;
+    Label& babyModeOff_;
 };
 
 } // namespace hd
