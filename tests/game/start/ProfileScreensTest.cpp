@@ -111,6 +111,15 @@ TEST(FirstProfileTest, ThereIsNoWayOutButToMakeOne) {
     EXPECT_FALSE(firstRun.device.find("export"));
 }
 
+TEST_F(ProfileScreensTest, ANewNameTypedOverTheRefusedOneReplacesIt) {
+    open(MainUI::CHANGE_PROFILE_NAME);
+    device.tap("profileName");
+    device.type("Bo");
+    device.pressKey(Key::Enter);
+    device.advance(0.2s);
+    EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Bo");
+}
+
 TEST_F(ProfileScreensTest, ARenameDuringAGameReachesTheSeatAndTheResults) {
     enterSurvival();
     go();

@@ -26,6 +26,8 @@ void ChangeProfileNameScreen::initializeScreen() {
         button->setVisible(false);
     screenLayout.verticalAlign = Align::Center;
     nameField_.setText(ProfileUtil::getActiveProfileName());
+    // The name in the field is the one that was refused: what the player types takes its place.
+    nameField_.setSelectsAllOnFocus(true);
     nameField_.addEventListener(TextInput::FOCUS_OUT, this, &ChangeProfileNameScreen::onNameFinished);
 }
 
