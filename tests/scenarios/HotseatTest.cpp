@@ -115,6 +115,18 @@ TEST_F(Hotseat, AComputerWaitsForTheFigureThatIsBeingDragged) {
     EXPECT_EQ(player(1).score(), 1);
 }
 
+TEST_F(Hotseat, AComputerThinksOnlyWhileTheGameIsShown) {
+    begin({}, {}, {4});
+    waitForCard();
+    device.minimise();
+    device.advance(30s);
+    device.restore();
+    device.advanceFrames();
+    EXPECT_FALSE(player(1).holdFigure);
+    waitUntil(
+        "the computer's grab", [] { return player(1).holdFigure.has_value(); }, 1.5s);
+}
+
 TEST_F(Hotseat, KnockoutLeavesTheLastPlayerAsTheWinnerWhateverTheScores) {
     begin({{"errorsAllowed", false}}, {"Bo"});
     grabRight(0);

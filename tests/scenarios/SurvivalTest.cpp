@@ -64,6 +64,19 @@ TEST_F(Survival, TheFirstCardAllowsNineSecondsAndAPauseStopsTheClock) {
     EXPECT_THAT(device.soundsPlayed(), testing::Contains("clock"));
 }
 
+TEST_F(Survival, AGameInTheBackgroundWaitsForItsPlayer) {
+    device.advance(5s);
+    device.minimise();
+    device.advance(1min);
+    device.restore();
+    device.advance(1s);
+    EXPECT_FALSE(ending);
+    grab(rightFigure());
+    const auto& grabs = GameViewController::instance().statistics().getGrabsTime("Ann");
+    ASSERT_EQ(grabs.size(), 1U);
+    EXPECT_NEAR(Seconds(grabs[0].time).count(), 6, 0.1) << "the time in the background is no time of play";
+}
+
 TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {
     grabRight();
     grabWrong();

@@ -16,7 +16,8 @@ constexpr double secondaryTimeFactor = 0.6;
 
 AIPlayerData::AIPlayerData(std::string playerName, int level)
     : PlayerData(std::move(playerName)), level_(&AIPlayerLevel::getLevelSettingsByLevel(level)),
-      timer_(*this, 0ms, 1, [this] { grab(); }) {
+      timer_(
+          *this, 0ms, 1, [this] { grab(); }, TimeLine::Game) {
     avatarName = level_->avatarName;
     onRoundOver();
     gameBus().addEventListener(GameEvent::FIGURE_CAPTURED, this, &AIPlayerData::onFigureCaptured);

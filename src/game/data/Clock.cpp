@@ -4,13 +4,13 @@
 
 namespace hd {
 
-Clock::Clock(std::optional<Milliseconds> limit, Call onComplete, Call onProgress)
-    : limit_(limit), onComplete_(std::move(onComplete)), onProgress_(std::move(onProgress)) {}
+Clock::Clock(std::optional<Milliseconds> limit, Call onComplete, Call onProgress, TimeLine line)
+    : line_(line), limit_(limit), onComplete_(std::move(onComplete)), onProgress_(std::move(onProgress)) {}
 
 void Clock::startClock() {
     if (running())
         return;
-    lastCheck_ = scheduler().now();
+    lastCheck_ = scheduler().now(line_);
     scheduler().addEventListener(ENTER_FRAME, &run_, [this] { onFrame(); });
 }
 
@@ -32,7 +32,7 @@ void Clock::destroy() {
 }
 
 Milliseconds Clock::passedTime() const {
-    return lastCheck_ ? counted_ + scheduler().now() - *lastCheck_ : counted_;
+    return lastCheck_ ? counted_ + scheduler().now(line_) - *lastCheck_ : counted_;
 }
 
 void Clock::onFrame() {

@@ -11,12 +11,14 @@ namespace hd {
 /// A stopwatch that runs on the frames and can be paused, with an optional limit.
 ///
 /// While it runs it makes one call in every frame: the progress call up to the limit, and the completion call from
-/// then on, until it is reset or destroyed.
+/// then on, until it is reset or destroyed. It counts game time, unless it is made to count real time, as the clocks
+/// of an online game and of the calendar are.
 class Clock {
 public:
     using Call = std::function<void()>;
 
-    explicit Clock(std::optional<Milliseconds> limit = {}, Call onComplete = {}, Call onProgress = {});
+    explicit Clock(std::optional<Milliseconds> limit = {}, Call onComplete = {}, Call onProgress = {},
+                   TimeLine line = TimeLine::Game);
 
     /// Goes on from the time counted so far.
     void startClock();
@@ -35,6 +37,7 @@ public:
 private:
     void onFrame();
 
+    TimeLine line_;
     std::optional<Milliseconds> limit_;
     Call onComplete_;
     Call onProgress_;

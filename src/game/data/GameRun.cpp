@@ -6,6 +6,7 @@
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/runtime/Runtime.h"
 #include "views/game_view/BonusGame.h"
 #include "views/game_view/GameTimerView.h"
 
@@ -36,6 +37,11 @@ void feedBonusChain(const Answer& answer) {
 GameRun::GameRun() : survivalClock_([] { gameBus().dispatchEvent(GameEvent::GAME_OVER, {.timerCompleted = true}); }) {
     gameBus().addEventListener(GameEvent::GAME_PAUSED, this, &GameRun::onPaused);
     gameBus().addEventListener(GameEvent::GAME_RESUMED, this, &GameRun::onResumed);
+    // A game on this device waits for its player in the background; an online game goes on with the others.
+    runtime().addEventListener(Runtime::DEACTIVATE, this,
+                               [] { scheduler().holdGameTime(!multiplayer().isMultiplayerStarted()); });
+    runtime().addEventListener(Runtime::ACTIVATE, this, [] { scheduler().holdGameTime(false); });
+    gameBus().addEventListener(MultiplayerEvent::MULTIPLAYER_STARTED, this, [] { scheduler().holdGameTime(false); });
 }
 
 void GameRun::startNewGame() {

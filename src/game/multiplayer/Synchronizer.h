@@ -54,7 +54,8 @@ private:
 
     const PlayerList& players_;
     std::function<void(const PlayerAction&)> send_;
-    Clock clock_;
+    /// The devices of a room keep in step whoever is in the background.
+    Clock clock_{{}, {}, {}, TimeLine::Real};
     std::array<Contest, FigureType::COUNT> contests_;
     bool closed_ = false;
     Scope concessions_;

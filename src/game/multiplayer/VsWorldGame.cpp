@@ -29,7 +29,7 @@ constexpr Milliseconds LAST_MOMENT = 1s;
 VsWorldGame::VsWorldGame(GameView& gameView, const GameConfiguration& configuration)
     : gameView_(gameView), gameName_(configuration.gameName), cards_(configuration.cards),
       countdown_(configuration.gameTime - configuration.elapsedTime),
-      gameTimer_(countdown_, guard([this] { onTimeUp(); }), guard([this] { onTick(); })) {
+      gameTimer_(countdown_, guard([this] { onTimeUp(); }), guard([this] { onTick(); }), TimeLine::Real) {
     gameBus().dispatchEvent(GameEvent::INIT_VS_WORLD);
     multiplayer().setGameStarted(true);
     SoundController::playSound(SoundController::CLOCK, true, SoundController::Channel::Clock);

@@ -40,8 +40,9 @@ Date Scheduler::date() const {
     return calendar_ ? calendar_() : std::chrono::floor<Milliseconds>(std::chrono::system_clock::now());
 }
 
-void Scheduler::after(const Owner& owner, Milliseconds delay, Task task) {
-    timedCalls_.emplace(now_ + std::max(delay, 1ms), TimedCall{owner.lifetime(), std::move(task)});
+void Scheduler::after(const Owner& owner, Milliseconds delay, Task task, TimeLine line) {
+    (line == TimeLine::Real ? timedCalls_ : gameCalls_)
+        .emplace(now(line) + std::max(delay, 1ms), TimedCall{owner.lifetime(), std::move(task)});
 }
 
 Scheduler::Mailbox Scheduler::mailbox() const {
@@ -63,9 +64,13 @@ void Scheduler::destroyLater(std::unique_ptr<Owner> object) {
 }
 
 void Scheduler::advanceTo(Milliseconds time) {
-    now_ = std::max(now_, time);
+    const Milliseconds step = std::max(time - now_, 0ms);
+    now_ += step;
+    if (!gameTimeHeld_)
+        gameNow_ += step;
     runHandedOver();
-    runDueCalls();
+    runDueCalls(timedCalls_, now_);
+    runDueCalls(gameCalls_, gameNow_);
 }
 
 // Tasks are taken one at a time, so that one that throws does not lose those behind it.
@@ -76,9 +81,9 @@ void Scheduler::runHandedOver() {
         inbox_->take()();
 }
 
-void Scheduler::runDueCalls() {
-    while (!timedCalls_.empty() && timedCalls_.begin()->first <= now_) {
-        const TimedCall call = std::move(timedCalls_.extract(timedCalls_.begin()).mapped());
+void Scheduler::runDueCalls(TimedCalls& calls, Milliseconds now) {
+    while (!calls.empty() && calls.begin()->first <= now) {
+        const TimedCall call = std::move(calls.extract(calls.begin()).mapped());
         if (call.owner.isAlive())
             call.task();
     }

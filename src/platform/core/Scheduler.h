@@ -31,11 +31,15 @@ public:
 
     /// The time since launch.
     Milliseconds now() const { return now_; }
+    Milliseconds now(TimeLine line) const { return line == TimeLine::Real ? now_ : gameNow_; }
+    /// Game time stands still while it is held.
+    void holdGameTime(bool held) { gameTimeHeld_ = held; }
+    bool isGameTimeHeld() const { return gameTimeHeld_; }
     Date date() const;
 
-    /// Calls `task` once `delay` has passed, and never before the next frame. Unlike the animation clock's delayed
-    /// calls, this goes on in the background.
-    void after(const Owner& owner, Milliseconds delay, Task task);
+    /// Calls `task` once `delay` has passed on that time line, and never before the next frame. Unlike the animation
+    /// clock's delayed calls, real time goes on in the background.
+    void after(const Owner& owner, Milliseconds delay, Task task, TimeLine line = TimeLine::Real);
 
     /// Runs `work` on a worker thread, then gives its result to `done` between two frames. `work` must not touch
     /// anything that the game thread uses; what it throws is thrown again on the game thread.
@@ -65,13 +69,18 @@ private:
         Task task;
     };
 
+    using TimedCalls = std::multimap<Milliseconds, TimedCall>;
+
     void submit(Task work, Task done);
     void runHandedOver();
-    void runDueCalls();
+    static void runDueCalls(TimedCalls& calls, Milliseconds now);
 
     std::function<Date()> calendar_;
     Milliseconds now_{};
-    std::multimap<Milliseconds, TimedCall> timedCalls_;
+    Milliseconds gameNow_{};
+    bool gameTimeHeld_ = false;
+    TimedCalls timedCalls_;
+    TimedCalls gameCalls_;
     std::vector<std::unique_ptr<Owner>> retired_;
     std::shared_ptr<Inbox> inbox_;
     std::unique_ptr<WorkerPool> workers_;

@@ -4,14 +4,14 @@
 
 namespace hd {
 
-Timer::Timer(const Owner& owner, Milliseconds interval, int repeatCount, Callback onTick)
-    : owner_(owner), interval_(interval), repeatCount_(repeatCount), onTick_(std::move(onTick)) {}
+Timer::Timer(const Owner& owner, Milliseconds interval, int repeatCount, Callback onTick, TimeLine line)
+    : owner_(owner), line_(line), interval_(interval), repeatCount_(repeatCount), onTick_(std::move(onTick)) {}
 
 void Timer::start() {
     if (running_)
         return;
     running_ = true;
-    due_ = scheduler().now();
+    due_ = scheduler().now(line_);
     arm();
 }
 
@@ -32,9 +32,9 @@ void Timer::restart() {
 
 // Counting from when the last tick was due keeps the pace; a long stall is not made up for.
 void Timer::arm() {
-    const Milliseconds now = scheduler().now();
+    const Milliseconds now = scheduler().now(line_);
     due_ = due_ + interval_ > now ? due_ + interval_ : now + interval_;
-    scheduler().after(run_, due_ - now, owner_.guard([this] { tick(); }));
+    scheduler().after(run_, due_ - now, owner_.guard([this] { tick(); }), line_);
 }
 
 void Timer::tick() {

@@ -13,7 +13,8 @@ public:
     using Callback = std::function<void()>;
     static constexpr int ENDLESS = 0;
 
-    Timer(const Owner& owner, Milliseconds interval, int repeatCount = ENDLESS, Callback onTick = {});
+    Timer(const Owner& owner, Milliseconds interval, int repeatCount = ENDLESS, Callback onTick = {},
+          TimeLine line = TimeLine::Real);
 
     void onTick(Callback callback) { onTick_ = std::move(callback); }
     /// Called after the last tick of a counted timer.
@@ -39,6 +40,7 @@ private:
     void tick();
 
     const Owner& owner_;
+    TimeLine line_;
     Milliseconds interval_;
     int repeatCount_;
     Callback onTick_;

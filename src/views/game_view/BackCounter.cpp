@@ -17,7 +17,7 @@
 
 namespace hd {
 
-BackCounter::BackCounter() : timer_(*this, GameSettings::backCounterTimerStep) {
+BackCounter::BackCounter() : timer_(*this, GameSettings::backCounterTimerStep, Timer::ENDLESS, {}, TimeLine::Game) {
     globalVars().backCounter = this;
     Sprite::setVisible(false);
     timer_.onTick([this] { trail_->fadeStep(timer_.currentCount()); });

@@ -86,6 +86,18 @@ TEST_F(BackCounterTest, TheCornerMenuHoldsACountdownButNeverStartsOne) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(BackCounterTest, TheCountdownWaitsWhileTheGameIsInTheBackground) {
+    playUpToCountdown(2);
+    device.advance(0.5s);
+    device.minimise();
+    device.advance(10s);
+    device.restore();
+    device.advance(1.4s);
+    EXPECT_EQ(completions, 0);
+    device.advance(0.2s);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(BackCounterTest, AResetCallsTheCountdownOffSilently) {
     playUpToCountdown(2);
     gameBus().dispatchEvent(GameEvent::GAME_RESET);

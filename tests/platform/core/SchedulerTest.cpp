@@ -41,6 +41,26 @@ TEST_F(SchedulerTest, StoppedTimerKeepsItsCountAndBeginsTheIntervalAnew) {
     EXPECT_EQ(timer.currentCount(), 2);
 }
 
+TEST_F(SchedulerTest, GameTimeStandsStillWhileItIsHeld) {
+    std::string heard;
+    Timer game(
+        owner, 100ms, 2, [&] { heard += 'g'; }, TimeLine::Game);
+    Timer real(owner, 100ms, 2, [&] { heard += 'r'; });
+    game.start();
+    real.start();
+    pass(60ms);
+    frames.holdGameTime(true);
+    pass(1s);
+    EXPECT_EQ(heard, "rr");
+    EXPECT_EQ(frames.now(TimeLine::Game), 60ms);
+
+    frames.holdGameTime(false);
+    pass(30ms);
+    EXPECT_EQ(heard, "rr");
+    pass(20ms);
+    EXPECT_EQ(heard, "rrg") << "the rest of its interval, after the hold";
+}
+
 TEST_F(SchedulerTest, TimerMayBeDestroyedByItsOwnTick) {
     auto timer = std::make_unique<Timer>(owner, 10ms, 1);
     timer->onTick([&] { timer.reset(); });

@@ -43,7 +43,7 @@ std::chrono::seconds timeUntil(const CupNotice& notice) {
 
 WorldCupPopup::WorldCupPopup(CupNotice notice)
     : WorldCupBanner(GAP), notice_(std::move(notice)), timeAtOpening_(timeUntil(notice_)),
-      clock_({}, {}, guard([this] { showTimeLeft(); })) {}
+      clock_({}, {}, guard([this] { showTimeLeft(); }), TimeLine::Real) {}
 
 bool WorldCupPopup::isDismissed(const CupNotice& notice) {
     const Value record = DB::getObject(WORLD_CUP_POPUP_DATA);
