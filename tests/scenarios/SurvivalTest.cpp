@@ -5,6 +5,7 @@
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/SettingsContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +76,19 @@ TEST_F(Survival, AGameInTheBackgroundWaitsForItsPlayer) {
     const auto& grabs = GameViewController::instance().statistics().getGrabsTime("Ann");
     ASSERT_EQ(grabs.size(), 1U);
     EXPECT_NEAR(Seconds(grabs[0].time).count(), 6, 0.1) << "the time in the background is no time of play";
+}
+
+TEST_F(Survival, TheMenuBetweenTwoCardsLeavesTheNextCardItsTime) {
+    grabRight();
+    const CardData first = card();
+    waitUntil("the next card", [&] { return card() != first; });
+    device.pressKey(Key::Menu);
+    device.pressKey(Key::Menu);
+    ASSERT_FALSE(SettingsContainer::isOpen());
+    ASSERT_TRUE(waitForCard());
+    // The card's clock runs from the right grab until the last card has turned away, and from the return of the
+    // figures.
+    EXPECT_NEAR(waitForTheEnd().count(), 8.5, 0.1);
 }
 
 TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {

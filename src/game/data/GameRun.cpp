@@ -60,6 +60,7 @@ void GameRun::startNewGame() {
 void GameRun::resetGame() {
     paused_ = false;
     survivalClock_.stop();
+    survivalClock_.release(SurvivalClock::Hold::Pause);
     jackpot_ = 0;
     running_ = false;
     cardShown = false;
@@ -137,23 +138,24 @@ int GameRun::jackpotChange(std::span<const int> changes) {
 }
 
 void GameRun::pauseSingleplayerTimers() {
-    survivalClock_.pause();
+    survivalClock_.hold(SurvivalClock::Hold::BetweenRounds);
 }
 
 void GameRun::resumeSingleplayerTimers() {
-    if (running_ && !paused_)
-        survivalClock_.resume();
+    if (running_)
+        survivalClock_.release(SurvivalClock::Hold::BetweenRounds);
 }
 
+// A pause between two rounds leaves the clock standing until the next round begins.
 void GameRun::onPaused() {
     paused_ = true;
-    pauseSingleplayerTimers();
+    survivalClock_.hold(SurvivalClock::Hold::Pause);
     roundTimer_.pauseClock();
 }
 
 void GameRun::onResumed() {
     paused_ = false;
-    resumeSingleplayerTimers();
+    survivalClock_.release(SurvivalClock::Hold::Pause);
     roundTimer_.resumeClock();
 }
 

@@ -46,7 +46,7 @@ public:
     void removeLastJackPoint(std::span<const int> changes) { jackpot_ -= jackpotChange(changes); }
     void returnLastJackPoint(std::span<const int> changes) { jackpot_ += jackpotChange(changes); }
 
-    /// The Survival clock stands still between rounds.
+    /// The Survival clock stands still between rounds, whatever a pause of the game does meanwhile.
     void pauseSingleplayerTimers();
     void resumeSingleplayerTimers();
 

@@ -36,6 +36,7 @@ Milliseconds SurvivalClock::nextLimit(Milliseconds limit) {
 
 void SurvivalClock::startGame() {
     rightGrabs_ = 0;
+    heldBetweenRounds_ = false;
     wind(GameSettings::startSurvivalTime);
 }
 
@@ -54,7 +55,9 @@ void SurvivalClock::wind(Milliseconds limit) {
         stop();
         onTimeOut_();
     };
-    clock_.emplace(limit, timeOut, [this] { tick(); }).startClock();
+    clock_.emplace(limit, timeOut, [this] { tick(); });
+    if (!isHeld())
+        clock_->startClock();
 }
 
 void SurvivalClock::stop() {
@@ -63,19 +66,20 @@ void SurvivalClock::stop() {
         stopTicking();
 }
 
-void SurvivalClock::pause() {
-    if (clock_)
-        clock_->pauseClock();
-    if (ticking_)
-        stopTicking();
-}
-
-void SurvivalClock::resume() {
-    if (!clock_ || clock_->running())
+// Only the last of the holds to go sets the clock going again.
+void SurvivalClock::setHeld(Hold reason, bool held) {
+    (reason == Hold::BetweenRounds ? heldBetweenRounds_ : heldByPause_) = held;
+    if (!clock_ || clock_->running() == !isHeld())
         return;
-    clock_->resumeClock();
-    if (ticking_)
-        playTicking();
+    if (isHeld()) {
+        clock_->pauseClock();
+        if (ticking_)
+            stopTicking();
+    } else {
+        clock_->resumeClock();
+        if (ticking_)
+            playTicking();
+    }
 }
 
 void SurvivalClock::tick() {
