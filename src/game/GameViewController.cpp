@@ -75,7 +75,8 @@ void GameViewController::onGameReset() {
 }
 
 void GameViewController::onGameStarted() {
-    statistics_.emplace(view_.players());
+    if (!std::exchange(keepStatistics_, false))
+        statistics_.emplace(view_.players());
     globalVars().gameTable->setTouchable(true);
     for (const PlayerPtr& player : view_.players())
         player->setEnabled(true);

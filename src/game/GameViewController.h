@@ -32,6 +32,8 @@ public:
     static bool isInteractiveTutorialStarted() { return instance().tutorial_.isStarted(); }
 
     GameStatistics& statistics() { return *statistics_; }
+    /// The next game start goes on with these statistics, as a continued game is still the same game.
+    void keepStatistics() { keepStatistics_ = true; }
 
     /// Seats one more player, unless the name is taken.
     void addPlayer(const std::string& name, bool online = false, const std::string& avatarName = {});
@@ -71,6 +73,7 @@ private:
 
     GameView& view_;
     bool gameIsOver_ = false;
+    bool keepStatistics_ = false;
     std::optional<GameStatistics> statistics_{std::in_place};
     LayoutController layoutController_;
     Lineup lineup_;

@@ -86,6 +86,8 @@ void GameEnding::continueSurvival() {
     player->setBonus(bonus);
     player->setScore(score);
     globalVars().buttonGo->setVisible(false);
+    // The grabs before the continue, the wrong one among them, belong to the game that is stored at its end.
+    view_.controller().keepStatistics();
     view_.gameRun().startNewGame();
 }
 

@@ -51,6 +51,10 @@ TEST_F(ContinueOffer, TheFirstDecisionSpendsOneLifeAndTheGameGoesOn) {
     waitForScreen(MainUI::GAME_OVER);
     EXPECT_EQ(AppsUtil::getLives(), 1);
     expectOneGameStored();
+    const Value stored = ProfileUtil::getActiveProfileStatistics()["Survival"];
+    EXPECT_EQ(stored["rightAns"].asInt(), 3);
+    EXPECT_EQ(stored["wrongAns"].asInt(), 2) << "the grab that the continue made good is not forgotten";
+    EXPECT_EQ(stored["grabsTime"].size(), 5U);
 }
 
 TEST_F(ContinueOffer, WithoutALifeRatingEarnsFive) {
