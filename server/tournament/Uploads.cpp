@@ -38,6 +38,11 @@ std::optional<Date> endOfCupGame(const Value& game) {
     return *end - *start >= SHORTEST_CUP_GAME ? end : std::nullopt;
 }
 
+/// A game without a single grab was played by nobody, and must not take the place of one of the counted games.
+bool hasGrabs(const Value& game) {
+    return game["RightAnswers"].asInt(1).has_value() || game["WrongAnswers"].asInt(1).has_value();
+}
+
 } // namespace
 
 void Uploads::receive(const Fields& gameData, const Value& proofs, const std::string& address) {
@@ -68,7 +73,7 @@ void Uploads::receiveGame(const Value& game, const ProvedPlayers& proved) {
 
     const auto end = endOfCupGame(game);
     const auto points = game["Points"].asInt(0, MAX_POINTS);
-    if (player != proved.end() && end && points)
+    if (player != proved.end() && end && points && hasGrabs(game))
         cup_.count(fingerprint, player->second, std::min(*end, now()), *points);
 }
 

@@ -23,15 +23,20 @@ protected:
         storeProfile("Ann", Value::map({{"onlineId", ann.onlineId}}));
     }
 
-    static GameResult resultOf(const std::string& name, int points) {
+    static GameResult resultOf(const std::string& name, int points, int grabs = 0) {
         const Date now = scheduler().date();
-        GameOverPlayerData own{{.name = name}, {.allScore = points, .startTime = now - 60s, .endTime = now}};
+        GameOverPlayerData own{{.name = name},
+                               {.allScore = points,
+                                .fastestAns = grabs > 0 ? 1 : std::numeric_limits<double>::infinity(),
+                                .right = grabs,
+                                .startTime = now - 60s,
+                                .endTime = now}};
         return {{own, {{.name = "Bot", .aiLevel = 3}}, {{.name = "Far", .isOnlinePlayer = true}}}, own.data};
     }
 
-    static void finishWorldGame(int points) {
+    static void finishWorldGame(int points, int grabs = 1) {
         gameSettings().setGameMode(GameMode::VsWorld);
-        GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, resultOf("Ann", points));
+        GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, resultOf("Ann", points, grabs));
     }
 
     static Value queued(std::string_view queue = "gamesToSend") {
@@ -100,6 +105,18 @@ TEST_F(StatisticsSenderTest, ARankThatComesAfterTheUploadIsSentAfterItAndTheGame
     StatisticsSender::send();
     await("the second upload", [] { return queued().size() == 0; });
     EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "12"}}));
+}
+
+TEST_F(StatisticsSenderTest, AWorldGameWithoutAGrabIsSentButTakesNoneOfTheCountedGames) {
+    launch();
+    for (const int grabs : {0, 0, 0, 1}) {
+        finishWorldGame(grabs * 7, grabs);
+        await("the upload", [] {
+            StatisticsSender::send();
+            return queued().size() == 0;
+        });
+    }
+    EXPECT_EQ(bestGame(), (UrlVariables{{"Games", "1"}, {"Score", "7"}}));
 }
 
 TEST_F(StatisticsSenderTest, RecordsCountThePlayersAndHoldNoSecret) {

@@ -16,6 +16,8 @@ Value game(const std::string& nick, int points, const char* date, const char* st
                        {"Nick", nick},
                        {"GameMode", 2},
                        {"Points", points},
+                       {"RightAnswers", points > 0 ? 1 : 0},
+                       {"WrongAnswers", points > 0 ? 0 : 1},
                        {"GameDate", date},
                        {"StartTime", start},
                        {"EndTime", end}});
@@ -93,10 +95,16 @@ TEST_F(TournamentTest, OnlyProvedAndLongVsWorldGamesCount) {
             game("Ann", 90, "2020-3-5").set("Points", nullptr), game("Ann", 90, "someday"),
             game("Ann", 90, "2020-1-20"), 7},
            {ann});
+    // Nobody grabbed in these.
+    upload({game("Ann", 0, "2020-3-8").set("WrongAnswers", 0), game("Ann", 9, "2020-3-9").set("RightAnswers", -1),
+            game("Ann", 9, "2020-3-10").set("RightAnswers", "9")},
+           {ann});
     EXPECT_EQ(bestGame("Ann"), "Games=0&Score=0");
 
-    upload({game("Ann", 3, "2020-3-6", "9:0:0", "9:0:56"), game("Ann", 4, "2020-3-7", "23:59:30", "0:1:0")}, {ann});
-    EXPECT_EQ(bestGame("Ann"), "Games=2&Score=4");
+    upload({game("Ann", 3, "2020-3-6", "9:0:0", "9:0:56"), game("Ann", 4, "2020-3-7", "23:59:30", "0:1:0"),
+            game("Ann", 0, "2020-3-11")},
+           {ann});
+    EXPECT_EQ(bestGame("Ann"), "Games=3&Score=4") << "a game of wrong grabs is played all the same";
     EXPECT_FALSE(isOnDisk(server, ann.onlineId));
 }
 

@@ -34,14 +34,19 @@ Value oldest(const Value::List& queue, std::size_t most) {
     return Value::list({queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(queue.size(), most))});
 }
 
+/// A vs-world game in which the player grabbed at least once. One that the player sat out is no attempt at the cup.
+bool isCupGame(const Value& game) {
+    return game["GameMode"] == StatisticsRecords::modeNumber(GameMode::VsWorld) &&
+           (game["RightAnswers"].asInt(1) || game["WrongAnswers"].asInt(1));
+}
+
 /// A game counts for the world cup only with its player's online id.
 Value proofsFor(const Value& games) {
     Value proofs = Value::map();
     for (const Value& game : games.items()) {
         const std::string nick = game["Nick"].asString().value_or("");
         const auto onlineId = ProfileUtil::profiles()[nick]["settings"][ONLINE_ID].asString();
-        if (onlineId && game["GameMode"] == StatisticsRecords::modeNumber(GameMode::VsWorld) &&
-            proofs.size() < MAX_PROOFS)
+        if (onlineId && isCupGame(game) && proofs.size() < MAX_PROOFS)
             proofs.set(nick, *onlineId);
     }
     return proofs;
