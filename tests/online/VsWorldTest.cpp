@@ -323,6 +323,19 @@ TEST_F(VsWorldTest, AShortListStartsOverAndAnIdleOrAbandonedGameSavesNothing) {
     EXPECT_TRUE(scoreOf(round.gameName).isNull());
 }
 
+TEST_F(VsWorldTest, AGameInTheBackgroundEndsWithTheRound) {
+    openSignedIn();
+    startGame(10s);
+    grabRight();
+    device.minimise();
+    device.advance(12s);
+    device.restore();
+    device.advanceFrames(2);
+    EXPECT_FALSE(GameRun::running());
+    waitForResults();
+    EXPECT_EQ(text("statistics.right"), "1");
+}
+
 TEST_F(VsWorldTest, WithoutTheServerThereIsAMessageAndAWayHome) {
     openSignedIn();
     awaitCountdown();
