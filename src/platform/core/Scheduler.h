@@ -34,7 +34,6 @@ public:
     Milliseconds now(TimeLine line) const { return line == TimeLine::Real ? now_ : gameNow_; }
     /// Game time stands still while it is held.
     void holdGameTime(bool held) { gameTimeHeld_ = held; }
-    bool isGameTimeHeld() const { return gameTimeHeld_; }
     Date date() const;
 
     /// Calls `task` once `delay` has passed on that time line, and never before the next frame. Unlike the animation
