@@ -50,6 +50,8 @@ TEST_F(Tutorial, SixRightGrabsLeadIntoSurvival) {
     go();
     grabRight();
     EXPECT_EQ(player().score(), 1);
+    // The tutorial ends in a pause, which must not hold the clock of the game that follows.
+    waitFor("Save me!", 10s);
 }
 
 TEST_F(Tutorial, AMistakeIsShownItsAnswerAndCostsTheProgressOfTheTask) {
