@@ -14,15 +14,7 @@ namespace {
 struct Tutorial : GameFixture {
     /// As a new player does: the door, a name, Go.
     void begin() {
-        launch();
-        waitFor("playedBefore");
-        device.advance(5s);
-        device.tap(*entry("door_btn"));
-        waitForScreen(MainUI::PROFILE);
-        device.tap("profileName");
-        device.type("Ann");
-        device.pressKey(Key::Enter);
-        waitForViewSwitch();
+        enterTutorial();
         EXPECT_TRUE(device.find(localize("tip.buttonGo")));
         go();
     }

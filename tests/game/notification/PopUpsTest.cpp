@@ -75,15 +75,7 @@ TEST_F(PopUps, TheTutorialsBannerStaysReadable) {
         for (const auto& stored : std::filesystem::directory_iterator(device.dataDirectory()))
             std::filesystem::remove_all(stored);
         useScreen(screen);
-        launch();
-        waitFor("playedBefore");
-        device.advance(5s);
-        device.tap(*entry("door_btn"));
-        waitForScreen(MainUI::PROFILE);
-        device.tap("profileName");
-        device.type("Ann");
-        device.pressKey(Key::Enter);
-        waitForViewSwitch();
+        enterTutorial();
         go();
         const Readings banner = [this] {
             std::vector<const DisplayObject*> texts;

@@ -79,6 +79,18 @@ void GameDriver::enterSurvival() {
     waitForViewSwitch();
 }
 
+void GameDriver::enterTutorial(std::string_view name) {
+    launch();
+    waitFor("playedBefore");
+    device.advance(5s);
+    device.tap(*entry(Assets::DOOR_BUTTON));
+    waitForScreen(MainUI::PROFILE);
+    device.tap("profileName");
+    device.type(name);
+    device.pressKey(Key::Enter);
+    waitForViewSwitch();
+}
+
 void GameDriver::enterLocalGame(std::vector<std::string> people, const std::vector<int>& computerLevels) {
     GameConfiguration game{.players = static_cast<int>(1 + people.size() + computerLevels.size()),
                            .hostPlayers = std::move(people)};

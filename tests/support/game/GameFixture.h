@@ -38,6 +38,8 @@ public:
 
     /// From the castle, by its door.
     void enterSurvival();
+    /// As a newcomer does: launches, takes the door, gives a name and waits for the tutorial's table.
+    void enterTutorial(std::string_view name = "Ann");
     /// From the castle, as if the set-up screen had chosen these further people and computer levels.
     void enterLocalGame(std::vector<std::string> people, const std::vector<int>& computerLevels = {});
     /// Waits for the cover to come and go.
