@@ -51,12 +51,19 @@ public:
     explicit FieldReader(std::string_view fields) : rest_(fields) {}
 
     bool ok() const { return ok_; }
-    bool atEnd() const { return rest_.empty(); }
+    /// A line that ends in ";" still has an empty field to come.
+    bool atEnd() const { return !rest_; }
 
     std::string_view text() {
-        const std::string_view field = rest_.substr(0, rest_.find(';'));
-        rest_.remove_prefix(std::min(field.size() + 1, rest_.size()));
-        return field;
+        require(rest_.has_value());
+        const std::string_view rest = rest_.value_or("");
+        const std::size_t end = rest.find(';');
+        if (end == rest.npos) {
+            rest_.reset();
+            return rest;
+        }
+        rest_ = rest.substr(end + 1);
+        return rest.substr(0, end);
     }
 
     std::string name() {
@@ -81,7 +88,7 @@ public:
 
     /// Takes all that is left, semicolons included.
     std::vector<ChatLine> history() {
-        const Value entries = Value::fromJson(std::exchange(rest_, {})).value_or(Value());
+        const Value entries = Value::fromJson(std::exchange(rest_, std::nullopt).value_or("")).value_or(Value());
         require(entries.isList());
         std::vector<ChatLine> lines;
         for (const Value& entry : entries.items()) {
@@ -96,7 +103,7 @@ public:
 private:
     void require(bool condition) { ok_ = ok_ && condition; }
 
-    std::string_view rest_;
+    std::optional<std::string_view> rest_;
     bool ok_ = true;
 };
 
@@ -174,7 +181,7 @@ std::optional<MultiplayerCommand> MultiplayerCommand::parse(std::string_view lin
     readFields(form->fields, reader, command);
     if (form->boundToTurn && !reader.atEnd())
         command.turn = Turn{reader.number(), reader.number()};
-    return reader.ok() ? std::optional(std::move(command)) : std::nullopt;
+    return reader.ok() && reader.atEnd() ? std::optional(std::move(command)) : std::nullopt;
 }
 
 std::string MultiplayerCommand::toLine() const {

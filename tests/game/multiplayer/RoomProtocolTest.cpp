@@ -48,7 +48,10 @@ TEST(MultiplayerCommand, ReadsWhatItWrites) {
 TEST(MultiplayerCommand, DropsWhatIsMalformed) {
     for (const char* text :
          {"", "4", "01", "15", "14;Bo;121;0", "3", "3;", "3;Bo;1", "3;Bo;-1;0", "6;1;Bo;lamp;5", "6;1;Bo;book;-5",
-          "6;1;Bo;book;NaN", "6;1;Bo;book;99999999999", "10;7", "11;{}", "11;[1]", "11;[{"})
+          "6;1;Bo;book;NaN", "6;1;Bo;book;99999999999", "10;7", "11;{}", "11;[1]", "11;[{",
+          // a field too many, with or without a turn
+          "6;1;Bob;ghost;5;0;1;extra", "6;1;Bob;ghost;5;extra", "1;0;1;2", "2;x", "3;Bo;", "7;Bo;face;x", "10;2;0;1;",
+          "14;Bo;12;1;0;1;0"})
         EXPECT_FALSE(MultiplayerCommand::parse(line(text))) << text;
     EXPECT_FALSE(MultiplayerCommand::parse("look: " + line("1")));
 }
