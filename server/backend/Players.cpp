@@ -18,6 +18,17 @@ bool isOnlineId(std::string_view text) {
     });
 }
 
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return lower;
+}
+
+/// Online ids are lower-case, but an address may be written in any case, and is then still the same secret.
+bool holdsOnlineId(std::string_view email, std::string_view onlineId) {
+    return !onlineId.empty() && lowerAscii(email).find(lowerAscii(onlineId)) != std::string::npos;
+}
+
 std::optional<Player> firstPlayer(Rows rows) {
     if (!rows.next())
         return std::nullopt;
@@ -25,6 +36,24 @@ std::optional<Player> firstPlayer(Rows rows) {
 }
 
 } // namespace
+
+Players::Players(Database& database, AttemptLimiter& limiter) : database_(database), limiter_(limiter) {
+    constexpr std::size_t ID_LENGTH = 36;
+    std::vector<int> leaking;
+    for (Rows rows = database_.query("SELECT id, email, online_id_hash FROM players WHERE length(email) >= 36");
+         rows.next();) {
+        const std::string email = lowerAscii(rows.text(1));
+        for (std::size_t at = 0; at + ID_LENGTH <= email.size(); ++at) {
+            const std::string_view candidate = std::string_view(email).substr(at, ID_LENGTH);
+            if (isOnlineId(candidate) && sameSecret(digest(candidate), rows.text(2))) {
+                leaking.push_back(rows.integer(0));
+                break;
+            }
+        }
+    }
+    for (const int id : leaking)
+        database_.execute("UPDATE players SET email = NULL WHERE id = ?", id);
+}
 
 std::optional<Player> Players::find(const std::string& name) {
     return firstPlayer(database_.query(
@@ -72,7 +101,7 @@ std::optional<std::string> Players::reserve(const std::string& name) {
 }
 
 void Players::openAccount(const Credentials& credentials, const std::string& email) {
-    if (email.find(credentials.onlineId) != email.npos)
+    if (holdsOnlineId(email, credentials.onlineId))
         throw Refusal(BAD_REQUEST, "The online id is a password, and no part of an e-mail address.");
     const Player player = claim(credentials);
     if (player.hasAccount)

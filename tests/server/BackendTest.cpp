@@ -1,6 +1,8 @@
 #include "game/data/CardData.h"
 #include "server/ServerTest.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace hd {
 namespace {
 
@@ -12,6 +14,11 @@ Value named(const std::string& name) {
 
 Value accountOf(const Identity& player) {
     return named(player.name).set("password", player.onlineId);
+}
+
+std::string shouted(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
 }
 
 Value onBoard(const std::string& board, const std::string& name) {
@@ -77,13 +84,32 @@ TEST_F(BackendTest, AnAccountExistsOnlyOnceItIsCreated) {
     EXPECT_EQ(outcome(web.call("getUser", named("Cy"))), "404 not_found");
     EXPECT_EQ(outcome(web.call("authenticateUser", accountOf(cy))), "404 not_found");
     EXPECT_EQ(outcome(web.call("createUser", accountOf({"Cy", makeUuid()}))), "400 name_taken");
-    EXPECT_EQ(outcome(web.call("createUser", accountOf(cy).set("email", cy.onlineId + "@x"))), "400 bad_request");
+    const std::string loud = shouted(cy.onlineId);
+    for (const std::string& email :
+         {cy.onlineId + "@x", loud + "@x", "cy." + loud.substr(0, 9) + cy.onlineId.substr(9)})
+        EXPECT_EQ(outcome(web.call("createUser", accountOf(cy).set("email", email))), "400 bad_request") << email;
 
     EXPECT_EQ(web.call("createUser", accountOf(cy).set("email", "cy@x")).json(), named("Cy"));
     EXPECT_EQ(web.call("getUser", named("Cy")).json(), named("Cy"));
     EXPECT_EQ(web.call("authenticateUser", accountOf(cy)).json(), named("Cy"));
     EXPECT_EQ(outcome(web.call("authenticateUser", accountOf({"Cy", ann.onlineId}))), "401 bad_credentials");
     EXPECT_EQ(outcome(web.call("createUser", accountOf(cy))), "400 account_exists");
+}
+
+TEST_F(BackendTest, AnOnlineIdThatAnOlderServerKeptInAnEmailAddressIsForgotten) {
+    const Identity cy = web.reserve("Cy");
+    EXPECT_EQ(outcome(web.call("createUser", accountOf(cy).set("email", "cy@x"))), "200");
+    server.stop();
+    {
+        SQLite::Database database((server.folder() / "hauntdash.db").string(), SQLite::OPEN_READWRITE);
+        database.exec(fmt::format("UPDATE players SET email = 'Cy.{}@x' WHERE name = 'Cy'", shouted(cy.onlineId)));
+        database.exec("UPDATE players SET email = 'ann.00000000-0000-0000-0000-000000000000@x' WHERE name = 'Ann'");
+    }
+    server.start();
+    SQLite::Database database((server.folder() / "hauntdash.db").string());
+    EXPECT_TRUE(database.execAndGet("SELECT email FROM players WHERE name = 'Cy'").isNull());
+    EXPECT_EQ(database.execAndGet("SELECT email FROM players WHERE name = 'Ann'").getString(),
+              "ann.00000000-0000-0000-0000-000000000000@x");
 }
 
 TEST_F(BackendTest, NamesThatChatWouldConfuseOrRefuseAreNotGiven) {
