@@ -67,21 +67,25 @@ std::optional<Player> Players::findFolded(const std::string& name) {
 }
 
 std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const std::string& address) {
-    limiter_.admit(address);
+    // Whoever moves a profile has not signed in, so the address is all there is to tell one sender from another.
+    const AttemptLimiter::Attempt attempt{"accounts", "any", address, address};
+    limiter_.admit(attempt);
     auto player = firstPlayer(database_.query(
         "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE online_id_hash = ?",
         digest(onlineId)));
     if (!player)
-        limiter_.noteFailure(address);
+        limiter_.noteFailure(attempt);
     return player;
 }
 
 std::optional<Player> Players::verify(const Credentials& credentials) {
-    limiter_.admit(credentials.address);
+    // Guesses at one account lock that account alone, and only for the address they come from.
+    const AttemptLimiter::Attempt attempt{"accounts", credentials.name, credentials.address, credentials.address};
+    limiter_.admit(attempt);
     auto player = find(credentials.name);
     if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))
         return player;
-    limiter_.noteFailure(credentials.address);
+    limiter_.noteFailure(attempt);
     return std::nullopt;
 }
 

@@ -51,15 +51,16 @@ Value RoomRequests::createRoom(Session& session, const Fields& request) {
 
 Value RoomRequests::joinRoom(Session& session, const Fields& request) {
     Room& room = roomOf(request);
-    const std::string& address = session.link()->address();
+    // The sender is the player whom the link has signed in, which only that player's online id can do.
+    const AttemptLimiter::Attempt attempt{"rooms", room.id(), session.user(), session.link()->address()};
     const std::string password = request["password"].asString().value_or("");
     if (!password.empty())
-        limiter_.admit(address);
+        limiter_.admit(attempt);
     try {
         lobby_.join(session, room, password);
     } catch (const Refusal& refusal) {
         if (refusal.reason() == WRONG_PASSWORD && !password.empty())
-            limiter_.noteFailure(address);
+            limiter_.noteFailure(attempt);
         throw;
     }
     return roomAnswer(room);

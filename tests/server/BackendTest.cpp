@@ -155,6 +155,8 @@ TEST_F(BackendTest, GuessingIsSlowedDownWithoutTellingARightGuess) {
         web.call("authenticateUser", accountOf({"Ann", makeUuid()}));
         return outcome(web.call("authenticateUser", accountOf(ann))) == "429 too_many_attempts";
     }));
+    // Only that account is slowed down, and the other players behind the same address sign in as usual.
+    EXPECT_EQ(outcome(web.call("authenticateUser", accountOf(bob))), "200");
     EXPECT_EQ(outcome(web.call("getUser", named("Ann"))), "200");
     EXPECT_TRUE(eventually([&] { return web.call("authenticateUser", accountOf(ann)).status == 200; }));
 }

@@ -137,8 +137,31 @@ TEST_F(RoomsTest, ThePasswordNeverLeavesTheServerAndCannotBeGuessedQuickly) {
     int guesses = 0;
     while (result(guesser.enter(room, "guess")) == "1 wrong_password")
         ASSERT_LT(++guesses, 30);
+    EXPECT_GE(guesses, 20);
+    EXPECT_EQ(result(guesser.enter(room, "Boo")), "1 too_many_attempts");
+    // Another player on the same address is not shut out with the guesser.
+    RoomsProbe neighbour(server, web.signUp("Di"));
+    EXPECT_EQ(result(neighbour.enter(room, "Boo")), "0");
+    neighbour.request("leaveRoom", about(room));
+
     update(host, R"({"remove": ["password"]})");
     EXPECT_EQ(result(guesser.enter(room)), "0");
+}
+
+TEST_F(RoomsTest, NewNamesGiveAnAddressNoMoreGuessesThanTenPlayers) {
+    update(host, R"({"properties": {"password": "Boo"}})");
+    int guesses = 0;
+    for (int name = 0; guesses < 400; ++name) {
+        RoomsProbe guesser(server, web.signUp(fmt::format("Guesser{}", name)));
+        std::string answer;
+        for (int tries = 0; tries < 20 && (answer = result(guesser.enter(room, "guess"))) == "1 wrong_password";
+             ++tries)
+            ++guesses;
+        if (answer == "1 too_many_attempts")
+            break;
+    }
+    EXPECT_GE(guesses, 200);
+    EXPECT_LT(guesses, 220);
 }
 
 TEST_F(RoomsTest, ASeatIsKeptForTheCreator) {
