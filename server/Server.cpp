@@ -22,7 +22,8 @@ Server::Server(const Options& options, Site& site)
       chatGate_(lobby_, {players_, storage_}, {readingPlayers_, reading_}) {}
 
 void Server::run(const std::function<void()>& onReady) {
-    loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime});
+    const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections};
+    loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime, limits});
     loop_.every(SWEEP_INTERVAL, [this] { lobby_.sweep(); });
     if (options_.withoutChat) {
         onReady();
@@ -36,8 +37,9 @@ void Server::run(const std::function<void()>& onReady) {
 }
 
 void Server::startChat(const std::function<void()>& onStarted) {
-    const Prosody::Settings settings{options_.folder / "chat", options_.host, options_.interface(), site_.chatPort(),
-                                     site_.certificate()};
+    const Prosody::Settings settings{options_.folder / "chat", options_.host,
+                                     options_.interface(),     site_.chatPort(),
+                                     site_.certificate(),      {options_.connectionsPerAddress, options_.connections}};
     prosody_.emplace(settings, loop_, [this, onStarted](const Value& question, const ChatGate::Reply& reply) {
         if (question["op"].asString() != "started")
             return chatGate_.answer(question, reply);

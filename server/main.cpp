@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -50,19 +51,42 @@ void describe(CLI::App& app, Options& options) {
     seconds("--pause-seconds", options.pauseTime, 0, "The pause between two rounds");
     seconds("--recovery-seconds", options.recoveryTime, 0, "How long a dropped player keeps their seat");
     seconds("--idle-seconds", options.idleTime, 1, "The silence after which a player counts as dropped");
+    app.add_option("--connections", options.connections, "The most connections that clients may hold on each port")
+        ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "The most connections that clients may hold on each port from one address")
+        ->check(CLI::Range(1, 1'000'000));
     app.add_flag("--no-chat", options.withoutChat, "Do not start Prosody");
     app.add_flag("--with-parent", options.endsWithParent, "Stop when the process that started the server ends");
 }
 
-void prepareProcess(const Options& options) {
+/// Raises the limit of open files as far as the system lets us, and keeps the connections within it. Prosody inherits
+/// the same limit.
+void raiseDescriptorLimit(Options& options) {
+    // For the database, the log, the files that the server reads and writes, and Prosody's pipes.
+    constexpr rlim_t OWN_DESCRIPTORS = 512;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0)
+        return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const rlim_t room =
+        descriptors.rlim_cur > 2 * OWN_DESCRIPTORS ? descriptors.rlim_cur - OWN_DESCRIPTORS : descriptors.rlim_cur / 2;
+    if (static_cast<rlim_t>(options.connections) > room) {
+        hd::logWarning("The system allows {} open files, so each port takes at most {} connections.",
+                       descriptors.rlim_cur, room);
+        options.connections = static_cast<int>(room);
+    }
+    options.connectionsPerAddress = std::min(options.connectionsPerAddress, options.connections);
+}
+
+void prepareProcess(Options& options) {
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
     if (options.endsWithParent)
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
+    raiseDescriptorLimit(options);
 }
 
 // ./play and the tests wait for these two lines.

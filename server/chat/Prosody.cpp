@@ -43,6 +43,10 @@ constexpr std::pair<std::string_view, std::string_view> FILES[]{
         "mod_hauntdash_rooms.lua",
 #include "server/chat/mod_hauntdash_rooms.lua.inc"
     },
+    {
+        "mod_hauntdash_limits.lua",
+#include "server/chat/mod_hauntdash_limits.lua.inc"
+    },
 };
 
 /// Empty when it is nowhere on the search path.
@@ -116,7 +120,9 @@ Prosody::Prosody(const Settings& settings, EventLoop& loop, Oracle oracle)
                    "HAUNTDASH_CHAT_INTERFACE=" + settings.interface,
                    "HAUNTDASH_CHAT_PORT=" + std::to_string(settings.port),
                    "HAUNTDASH_CHAT_CERTIFICATE=" + settings.certificate.file().string(),
-                   "HAUNTDASH_CHAT_KEY=" + settings.certificate.keyFile().string()},
+                   "HAUNTDASH_CHAT_KEY=" + settings.certificate.keyFile().string(),
+                   fmt::format("HAUNTDASH_CHAT_CONNECTIONS={}", settings.limits.total),
+                   fmt::format("HAUNTDASH_CHAT_CONNECTIONS_PER_ADDRESS={}", settings.limits.perAddress)},
       loop_(loop), oracle_(std::move(oracle)) {
     addressOf(linkPath_);
     std::filesystem::create_directories(folder_);

@@ -21,6 +21,7 @@ public:
         std::string interface;
         int port;
         Certificate certificate;
+        ConnectionLimits limits;
     };
 
     /// Called on the event loop with each question of our modules. Prosody serves everybody else until the reply comes,

@@ -24,6 +24,9 @@ modules_disabled = { "s2s", "s2s_auth_certs", "offline" }
 VirtualHost(ENV_HAUNTDASH_CHAT_HOST)
     authentication = "hauntdash"
     allow_registration = true
+    modules_enabled = { "hauntdash_limits" }
+    hauntdash_connections = tonumber(ENV_HAUNTDASH_CHAT_CONNECTIONS)
+    hauntdash_connections_per_address = tonumber(ENV_HAUNTDASH_CHAT_CONNECTIONS_PER_ADDRESS)
 
 Component("conference." .. ENV_HAUNTDASH_CHAT_HOST) "muc"
     modules_enabled = { "hauntdash_rooms" }

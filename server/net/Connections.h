@@ -2,6 +2,7 @@
 
 // Boost is slow to compile: only the three files that handle sockets include this.
 
+#include "server/net/Admission.h"
 #include "server/net/EventLoop.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -25,6 +26,7 @@ struct Peer {
     TlsStream stream;
     std::string address;
     const Services& services;
+    Admission::Ticket ticket;
 };
 
 /// Closes a socket when the client takes too long, which fails whatever is waiting on it.

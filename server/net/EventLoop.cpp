@@ -15,12 +15,16 @@ namespace {
 
 /// When descriptors run out, accepting again at once would only spin.
 constexpr auto PAUSE_AFTER_FAILED_ACCEPT = 1s;
+/// A flood of connections would otherwise fill the log.
+constexpr auto TIME_BETWEEN_WARNINGS_OF_REFUSAL = 1min;
 
 } // namespace
 
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::optional<Services> services;
+    std::optional<Admission> admission;
+    std::chrono::steady_clock::time_point nextWarningOfRefusal;
     asio::io_context io{1};
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
     Tcp::acceptor acceptor{io};
@@ -37,11 +41,24 @@ struct EventLoop::State {
                 return after(PAUSE_AFTER_FAILED_ACCEPT, [this] { accept(); });
             }
             accept();
-            socket.set_option(Tcp::no_delay(true), error);
             const std::string address = socket.remote_endpoint(error).address().to_string();
-            if (!error)
-                serveHttp({TlsStream(std::move(socket), tls), address, *services});
+            if (error)
+                return;
+            auto ticket = admission->admit(address);
+            if (!ticket)
+                return refuse(socket, address);
+            socket.set_option(Tcp::no_delay(true), error);
+            serveHttp({TlsStream(std::move(socket), tls), address, *services, std::move(*ticket)});
         });
+    }
+
+    void refuse(Tcp::socket& socket, const std::string& address) {
+        ErrorCode alreadyClosed;
+        socket.close(alreadyClosed);
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextWarningOfRefusal) {
+            nextWarningOfRefusal = now + TIME_BETWEEN_WARNINGS_OF_REFUSAL;
+            logWarning("Refusing connections from {}: {} are open, and none is idle.", address, admission->total());
+        }
     }
 };
 
@@ -54,6 +71,7 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     state_->tls.use_certificate_chain_file(certificate.file());
     state_->tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
     state_->services.emplace(services);
+    state_->admission.emplace(services.limits);
     state_->acceptor.assign(Tcp::v4(), port.releaseSocket());
     state_->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "server/host/Certificate.h"
+#include "server/net/Admission.h"
 #include "server/net/Http.h"
 #include "server/net/Link.h"
 #include "server/net/Port.h"
@@ -14,6 +15,7 @@ struct Services {
     LinkService& links;
     std::string_view linkPath;
     Milliseconds linkIdleTime;
+    ConnectionLimits limits;
 };
 
 /// The thread on which all connections and rooms live.

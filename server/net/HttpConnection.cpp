@@ -21,6 +21,7 @@ public:
     explicit HttpConnection(Peer peer) : peer_(std::move(peer)) {}
 
     void start() {
+        waitForClient();
         deadline_.set(TIME_LIMIT, weak_from_this());
         peer_.stream.async_handshake(TlsStream::server, [self = shared_from_this()](ErrorCode error) {
             if (!error)
@@ -41,12 +42,21 @@ private:
 
     Then then(void (HttpConnection::*step)()) { return {shared_from_this(), step}; }
 
+    /// Until the client has sent the next request, its place may be given to another.
+    void waitForClient() {
+        peer_.ticket.idle([weak = weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->deadline_.expire();
+        });
+    }
+
     std::string path() const {
         const std::string_view target = parser_->get().target();
         return std::string(target.substr(0, target.find('?')));
     }
 
     void readHeader() {
+        waitForClient();
         response_ = {};
         parser_.emplace();
         parser_->header_limit(MAX_HEADER_BYTES);
@@ -56,6 +66,7 @@ private:
     }
 
     void onHeader() {
+        peer_.ticket.busy();
         const auto& request = parser_->get();
         if (path() == peer_.services.linkPath && request.count(http::field::upgrade) > 0)
             return serveWebSocket(std::move(peer_), request);
@@ -111,6 +122,7 @@ private:
     }
 
     void finish() {
+        waitForClient();
         peer_.stream.async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
     }
 

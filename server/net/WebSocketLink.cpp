@@ -18,12 +18,18 @@ constexpr std::size_t MAX_UNSENT_BYTES = 2 * 1024 * 1024;
 class WebSocketLink final : public Link, public std::enable_shared_from_this<WebSocketLink> {
 public:
     explicit WebSocketLink(Peer peer)
-        : socket_(std::move(peer.stream)), address_(std::move(peer.address)), services_(peer.services) {
+        : socket_(std::move(peer.stream)), address_(std::move(peer.address)), services_(peer.services),
+          ticket_(std::move(peer.ticket)) {
         socket_.read_message_max(MAX_MESSAGE_BYTES);
         socket_.auto_fragment(false);
     }
 
     void accept(const http::request<http::string_body>& upgrade) {
+        // Until the client has said something, its place may be given to another.
+        ticket_.idle([weak = weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->deadline_.expire();
+        });
         deadline_.set(services_.linkIdleTime, weak_from_this());
         socket_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (!error)
@@ -61,6 +67,7 @@ private:
             deadline_.expire();
             return services_.links.onLost(*this);
         }
+        ticket_.busy();
         const beast::flat_buffer message = std::move(received_);
         if (!closing_)
             services_.links.onMessage(shared_from_this(),
@@ -88,6 +95,7 @@ private:
     Deadline deadline_{socket_.next_layer().next_layer()};
     std::string address_;
     const Services& services_;
+    Admission::Ticket ticket_;
     beast::flat_buffer received_;
     std::deque<std::string> unsent_;
     std::size_t unsentBytes_ = 0;

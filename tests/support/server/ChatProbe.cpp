@@ -23,8 +23,8 @@ std::string outcomeOf(std::string_view xml) {
 
 } // namespace
 
-ChatProbe::ChatProbe(const TestServer& server)
-    : socket_(server.chatPort()), host_(server.setting("HAUNTDASH_CHAT_HOST")) {
+ChatProbe::ChatProbe(const TestServer& server, const std::string& from)
+    : socket_(server.chatPort(), from), host_(server.setting("HAUNTDASH_CHAT_HOST")) {
     openStream();
     socket_.write("<starttls xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>");
     socket_.readThrough("/>");

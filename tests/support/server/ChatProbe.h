@@ -15,7 +15,7 @@ public:
     };
 
     /// Opens a stream and secures it.
-    explicit ChatProbe(const TestServer& server);
+    explicit ChatProbe(const TestServer& server, const std::string& from = LOOPBACK);
 
     std::string registerAccount(const Identity& player);
     std::string logIn(const Identity& player);

@@ -28,14 +28,16 @@ std::string frameHeader(std::size_t length) {
 
 } // namespace
 
-RoomsProbe::RoomsProbe(const TestServer& server) : server_(server), socket_(server.port()) {
+RoomsProbe::RoomsProbe(const TestServer& server, const std::string& from)
+    : server_(server), socket_(server.port(), from) {
     socket_.secure(server);
     socket_.write("GET /rooms HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     socket_.readThrough("\r\n\r\n");
 }
 
-RoomsProbe::RoomsProbe(const TestServer& server, const Identity& player) : RoomsProbe(server) {
+RoomsProbe::RoomsProbe(const TestServer& server, const Identity& player, const std::string& from)
+    : RoomsProbe(server, from) {
     user_ = player.name;
     session_ = request("connect", connectRequest(player))["session"].asString().value();
 }

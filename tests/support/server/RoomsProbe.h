@@ -11,9 +11,9 @@ namespace hd {
 class RoomsProbe {
 public:
     /// Opens the WebSocket only.
-    explicit RoomsProbe(const TestServer& server);
+    explicit RoomsProbe(const TestServer& server, const std::string& from = LOOPBACK);
     /// Connects as the player, or throws.
-    RoomsProbe(const TestServer& server, const Identity& player);
+    RoomsProbe(const TestServer& server, const Identity& player, const std::string& from = LOOPBACK);
 
     Value connectRequest(const Identity& player) const;
     const std::string& session() const { return session_; }

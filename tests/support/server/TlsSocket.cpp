@@ -28,11 +28,15 @@ SSL_CTX* contextTrusting(const std::string& caFile) {
 
 } // namespace
 
-TlsSocket::TlsSocket(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "open a socket") {
+TlsSocket::TlsSocket(int port, const std::string& from)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "open a socket") {
     std::signal(SIGPIPE, SIG_IGN);
     const int on = 1;
     setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(socket_.get(), SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from.c_str())}};
+    if (bind(socket_.get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot connect from " + from);
     const sockaddr_in endpoint{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof endpoint) != 0)
         throw std::system_error(errno, std::generic_category(), "Cannot connect");

@@ -13,11 +13,14 @@ struct ConnectionClosed : std::runtime_error {
     ConnectionClosed() : runtime_error("The connection is closed.") {}
 };
 
+/// The address from which the probes come, unless they are told another of 127.0.0.0/8.
+inline const std::string LOOPBACK = "127.0.0.1";
+
 /// A blocking connection to a loopback port that sends exactly the bytes it is given, well formed or not.
 class TlsSocket {
 public:
-    /// Connects in the clear.
-    explicit TlsSocket(int port);
+    /// Connects in the clear, from a loopback address of this machine.
+    explicit TlsSocket(int port, const std::string& from = LOOPBACK);
 
     /// Starts TLS, and verifies the server as a game does.
     void secure(const TestServer& server);

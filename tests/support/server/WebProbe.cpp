@@ -6,7 +6,7 @@
 
 namespace hd {
 
-WebProbe::WebProbe(const TestServer& server) : server_(server), socket_(server.port()) {
+WebProbe::WebProbe(const TestServer& server, const std::string& from) : server_(server), socket_(server.port(), from) {
     socket_.secure(server);
 }
 

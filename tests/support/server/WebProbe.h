@@ -23,7 +23,7 @@ struct WebReply {
 /// Calls the backend and the maker's scripts over one connection, and waits for each reply.
 class WebProbe {
 public:
-    explicit WebProbe(const TestServer& server);
+    explicit WebProbe(const TestServer& server, const std::string& from = LOOPBACK);
 
     WebReply call(std::string_view operation, const Value& arguments, const Identity& caller = {});
     WebReply script(std::string_view path, UrlVariables fields = {});
