@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto SWEEP_INTERVAL = 250ms;
 constexpr char DATABASE_NAME[] = "hauntdash.db";
+constexpr std::size_t DOOR_KEY_DIGITS = 32;
 
 } // namespace
 
@@ -37,9 +38,12 @@ void Server::run(const std::function<void()>& onReady) {
 }
 
 void Server::startChat(const std::function<void()>& onStarted) {
-    const Prosody::Settings settings{options_.folder / "chat", options_.host,
-                                     options_.interface(),     site_.chatPort(),
-                                     site_.certificate(),      {options_.connectionsPerAddress, options_.connections}};
+    // Players reach Prosody through us, since it keeps no bounds of its own. The key tells it who speaks first.
+    const std::string doorKey = makeSecret(DOOR_KEY_DIGITS);
+    const Prosody::Settings settings{options_.folder / "chat", options_.host,       "127.0.0.1",
+                                     chatDoor_.number(),       site_.certificate(), doorKey};
+    loop_.relay(site_.releaseChatPort(), {options_.connectionsPerAddress, options_.connections}, chatDoor_.number(),
+                doorKey);
     prosody_.emplace(settings, loop_, [this, onStarted](const Value& question, const ChatGate::Reply& reply) {
         if (question["op"].asString() != "started")
             return chatGate_.answer(question, reply);

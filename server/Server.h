@@ -38,6 +38,8 @@ private:
     Lobby lobby_;
     RoomService rooms_;
     ChatGate chatGate_;
+    /// Where Prosody listens, on loopback.
+    Port chatDoor_{"127.0.0.1", 0};
     std::optional<Prosody> prosody_;
 };
 

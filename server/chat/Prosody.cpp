@@ -44,8 +44,8 @@ constexpr std::pair<std::string_view, std::string_view> FILES[]{
 #include "server/chat/mod_hauntdash_rooms.lua.inc"
     },
     {
-        "mod_hauntdash_limits.lua",
-#include "server/chat/mod_hauntdash_limits.lua.inc"
+        "mod_hauntdash_door.lua",
+#include "server/chat/mod_hauntdash_door.lua.inc"
     },
 };
 
@@ -121,8 +121,7 @@ Prosody::Prosody(const Settings& settings, EventLoop& loop, Oracle oracle)
                    "HAUNTDASH_CHAT_PORT=" + std::to_string(settings.port),
                    "HAUNTDASH_CHAT_CERTIFICATE=" + settings.certificate.file().string(),
                    "HAUNTDASH_CHAT_KEY=" + settings.certificate.keyFile().string(),
-                   fmt::format("HAUNTDASH_CHAT_CONNECTIONS={}", settings.limits.total),
-                   fmt::format("HAUNTDASH_CHAT_CONNECTIONS_PER_ADDRESS={}", settings.limits.perAddress)},
+                   "HAUNTDASH_CHAT_DOOR_KEY=" + settings.doorKey},
       loop_(loop), oracle_(std::move(oracle)) {
     addressOf(linkPath_);
     std::filesystem::create_directories(folder_);

@@ -21,7 +21,8 @@ public:
         std::string interface;
         int port;
         Certificate certificate;
-        ConnectionLimits limits;
+        /// With which each client's first line begins.
+        std::string doorKey;
     };
 
     /// Called on the event loop with each question of our modules. Prosody serves everybody else until the reply comes,

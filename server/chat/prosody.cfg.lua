@@ -24,9 +24,8 @@ modules_disabled = { "s2s", "s2s_auth_certs", "offline" }
 VirtualHost(ENV_HAUNTDASH_CHAT_HOST)
     authentication = "hauntdash"
     allow_registration = true
-    modules_enabled = { "hauntdash_limits" }
-    hauntdash_connections = tonumber(ENV_HAUNTDASH_CHAT_CONNECTIONS)
-    hauntdash_connections_per_address = tonumber(ENV_HAUNTDASH_CHAT_CONNECTIONS_PER_ADDRESS)
+    modules_enabled = { "hauntdash_door" }
+    hauntdash_door_key = ENV_HAUNTDASH_CHAT_DOOR_KEY
 
 Component("conference." .. ENV_HAUNTDASH_CHAT_HOST) "muc"
     modules_enabled = { "hauntdash_rooms" }

@@ -64,7 +64,7 @@ std::string forShell(const std::string& path) {
 Site::Site(const Options& options)
     : lock_(lockFolder(options.folder)), keys_(loadKeys(options.folder / "keys.json")),
       certificate_(chooseCertificate(options)), port_(options.interface(), options.port),
-      chatPort_(options.interface(), options.chatPort),
+      chatPort_(options.interface(), options.chatPort), chatPortNumber_(chatPort_.number()),
       url_(fmt::format("https://{}:{}", options.host, port_.number())) {
     port_.listen();
     writeSettings(options);

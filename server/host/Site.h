@@ -24,8 +24,9 @@ public:
     const std::string& url() const { return url_; }
     const Keys& keys() const { return keys_; }
     const Certificate& certificate() const { return certificate_; }
-    int chatPort() const { return chatPort_.number(); }
+    int chatPort() const { return chatPortNumber_; }
     Port releasePort() { return std::move(port_); }
+    Port releaseChatPort() { return std::move(chatPort_); }
 
 private:
     void writeSettings(const Options& options) const;
@@ -35,6 +36,7 @@ private:
     Certificate certificate_;
     Port port_;
     Port chatPort_;
+    int chatPortNumber_;
     std::string url_;
 };
 

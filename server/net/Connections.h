@@ -1,6 +1,6 @@
 #pragma once
 
-// Boost is slow to compile: only the three files that handle sockets include this.
+// Boost is slow to compile: only the files that handle sockets include this.
 
 #include "server/net/Admission.h"
 #include "server/net/EventLoop.h"
@@ -56,5 +56,6 @@ private:
 /// Each of these starts a connection that lives as long as it has something to wait for.
 void serveHttp(Peer peer);
 void serveWebSocket(Peer peer, const http::request<http::string_body>& upgrade);
+void serveRelay(Tcp::socket client, Admission::Ticket ticket, int target, std::string greeting);
 
 } // namespace hd::server

@@ -25,6 +25,8 @@ public:
     ~EventLoop();
 
     void serve(Port port, const Certificate& certificate, const Services& services);
+    /// Passes each client on to a loopback port, after a line of the greeting and the client's address.
+    void relay(Port port, ConnectionLimits limits, int target, std::string greeting);
     void every(Milliseconds interval, std::function<void()> task);
     /// Any thread may call this.
     void post(std::function<void()> task);

@@ -62,6 +62,19 @@ TEST_F(ChatTest, OnlyTheHolderOfANameRegistersAndLogsIn) {
     EXPECT_FALSE(isOnDisk(server, ann.onlineId));
 }
 
+TEST_F(ChatTest, WrongPasswordsSlowDownOnlyTheAddressThatSendsThem) {
+    chatOf(ann);
+    const auto logIn = [&](const Identity& player, const std::string& from) {
+        return ChatProbe(server, from).logIn(player);
+    };
+    // Prosody hears of each player's own address, though every connection comes through the server.
+    EXPECT_TRUE(eventually([&] {
+        return logIn({"Ann", makeUuid()}, "127.0.0.3") == "not-authorized" &&
+               logIn(ann, "127.0.0.3") == "not-authorized";
+    }));
+    EXPECT_EQ(logIn(ann, "127.0.0.2"), "ok");
+}
+
 TEST_F(ChatTest, APlayerFromElsewhereMayRegisterBeforeOpeningTheAccount) {
     const Identity visitor{"WeißЁж", makeUuid()};
     chatOf(visitor);

@@ -1,0 +1,78 @@
+#include "server/net/Connections.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/write.hpp>
+
+#include <array>
+
+namespace hd::server {
+
+namespace {
+
+/// Carries the bytes of one client to a loopback port and back, until either end closes.
+class Relay : public std::enable_shared_from_this<Relay> {
+public:
+    Relay(Tcp::socket client, Admission::Ticket ticket)
+        : client_(std::move(client)), inside_(client_.get_executor()), ticket_(std::move(ticket)) {}
+
+    void start(int target, std::string greeting) {
+        // Until the client has said something, its place may be given to another.
+        ticket_.idle([weak = weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->close();
+        });
+        greeting_ = std::move(greeting);
+        inside_.async_connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(target)},
+                              [self = shared_from_this()](ErrorCode error) {
+                                  if (error)
+                                      return self->close();
+                                  asio::async_write(self->inside_, asio::buffer(self->greeting_),
+                                                    [self](ErrorCode failed, std::size_t) {
+                                                        if (failed)
+                                                            return self->close();
+                                                        self->pass(self->client_, self->inside_, self->fromClient_);
+                                                        self->pass(self->inside_, self->client_, self->toClient_);
+                                                    });
+                              });
+        ErrorCode ignored;
+        inside_.set_option(Tcp::no_delay(true), ignored);
+    }
+
+private:
+    using Buffer = std::array<char, 16 * 1024>;
+
+    void pass(Tcp::socket& from, Tcp::socket& to, Buffer& buffer) {
+        from.async_read_some(asio::buffer(buffer),
+                             [self = shared_from_this(), &from, &to, &buffer](ErrorCode error, std::size_t size) {
+                                 if (error)
+                                     return self->close();
+                                 if (&from == &self->client_)
+                                     self->ticket_.busy();
+                                 asio::async_write(to, asio::buffer(buffer, size),
+                                                   [self, &from, &to, &buffer](ErrorCode failed, std::size_t) {
+                                                       failed ? self->close() : self->pass(from, to, buffer);
+                                                   });
+                             });
+    }
+
+    void close() {
+        ErrorCode alreadyClosed;
+        client_.close(alreadyClosed);
+        inside_.close(alreadyClosed);
+    }
+
+    Tcp::socket client_;
+    Tcp::socket inside_;
+    Admission::Ticket ticket_;
+    std::string greeting_;
+    Buffer fromClient_;
+    Buffer toClient_;
+};
+
+} // namespace
+
+void serveRelay(Tcp::socket client, Admission::Ticket ticket, int target, std::string greeting) {
+    std::make_shared<Relay>(std::move(client), std::move(ticket))->start(target, std::move(greeting));
+}
+
+} // namespace hd::server
