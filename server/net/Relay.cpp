@@ -9,23 +9,50 @@ namespace hd::server {
 
 namespace {
 
+/// As long as the chat waits for a login.
+constexpr auto LONGEST_SILENCE = 30s;
+
 /// Carries the bytes of one client to a loopback port and back, until either end closes.
 class Relay : public std::enable_shared_from_this<Relay> {
 public:
     Relay(Tcp::socket client, Admission::Ticket ticket)
-        : client_(std::move(client)), inside_(client_.get_executor()), ticket_(std::move(ticket)) {}
+        : client_(std::move(client)), inside_(client_.get_executor()), silence_(client_.get_executor()),
+          ticket_(std::move(ticket)) {}
 
+    /// Prosody hears of nothing until the client has spoken, so that silent connections cost it nothing.
     void start(int target, std::string greeting) {
-        // Until the client has said something, its place may be given to another.
+        // Until then, the client's place may be given to another.
         ticket_.idle([weak = weak_from_this()] {
             if (const auto self = weak.lock())
                 self->close();
         });
-        greeting_ = std::move(greeting);
+        silence_.expires_after(LONGEST_SILENCE);
+        silence_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled)
+                self->close();
+        });
+        client_.async_read_some(asio::buffer(fromClient_),
+                                [self = shared_from_this(), target,
+                                 greeting = std::move(greeting)](ErrorCode error, std::size_t size) mutable {
+                                    if (error)
+                                        return self->close();
+                                    self->ticket_.busy();
+                                    self->silence_.cancel();
+                                    self->greeting_ = std::move(greeting).append(self->fromClient_.data(), size);
+                                    self->enter(target);
+                                });
+    }
+
+private:
+    using Buffer = std::array<char, 16 * 1024>;
+
+    void enter(int target) {
         inside_.async_connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(target)},
                               [self = shared_from_this()](ErrorCode error) {
                                   if (error)
                                       return self->close();
+                                  ErrorCode ignored;
+                                  self->inside_.set_option(Tcp::no_delay(true), ignored);
                                   asio::async_write(self->inside_, asio::buffer(self->greeting_),
                                                     [self](ErrorCode failed, std::size_t) {
                                                         if (failed)
@@ -34,20 +61,13 @@ public:
                                                         self->pass(self->inside_, self->client_, self->toClient_);
                                                     });
                               });
-        ErrorCode ignored;
-        inside_.set_option(Tcp::no_delay(true), ignored);
     }
-
-private:
-    using Buffer = std::array<char, 16 * 1024>;
 
     void pass(Tcp::socket& from, Tcp::socket& to, Buffer& buffer) {
         from.async_read_some(asio::buffer(buffer),
                              [self = shared_from_this(), &from, &to, &buffer](ErrorCode error, std::size_t size) {
                                  if (error)
                                      return self->close();
-                                 if (&from == &self->client_)
-                                     self->ticket_.busy();
                                  asio::async_write(to, asio::buffer(buffer, size),
                                                    [self, &from, &to, &buffer](ErrorCode failed, std::size_t) {
                                                        failed ? self->close() : self->pass(from, to, buffer);
@@ -57,12 +77,14 @@ private:
 
     void close() {
         ErrorCode alreadyClosed;
+        silence_.cancel();
         client_.close(alreadyClosed);
         inside_.close(alreadyClosed);
     }
 
     Tcp::socket client_;
     Tcp::socket inside_;
+    asio::steady_timer silence_;
     Admission::Ticket ticket_;
     std::string greeting_;
     Buffer fromClient_;
