@@ -1,5 +1,7 @@
-// Puts a server of its own under load on loopback, and reports rates, latencies and memory.
+// Puts a server of its own under load on loopback, and reports rates, latencies and memory. With "flood", it measures
+// instead what another address gets while one address holds a flood of idle connections.
 
+#include "Flood.h"
 #include "Measurement.h"
 #include "game/data/CardData.h"
 #include "game/utils/Encoder.h"
@@ -177,17 +179,85 @@ private:
 
 static_assert(ROOMS % ROOM_CLIENTS == 0, "A room must stay with one client.");
 
+constexpr int FLOOD = 30'000;
+constexpr int REQUESTS_IN_A_FLOOD = 50;
+const std::string FLOODER = "127.0.0.1";
+const std::string NEIGHBOUR = "127.0.0.2";
+
+class FloodBenchmark {
+public:
+    void run() {
+        fmt::print("{} cores; load average {}\n\n", std::thread::hardware_concurrency(), lineOf("/proc/loadavg", ""));
+        const Identity player = WebProbe(server_, NEIGHBOUR).signUp("Neighbour");
+        ChatProbe(server_, NEIGHBOUR).registerAccount(player);
+        const auto backend = [&](int, int) {
+            const Value account =
+                Value::map({{"userName", Encoder::encode(player.name)}, {"password", player.onlineId}});
+            expect(WebProbe(server_, NEIGHBOUR).call("authenticateUser", account).status == 200);
+        };
+        const auto rooms = [&](int, int) { RoomsProbe(server_, player, NEIGHBOUR); };
+        const auto chat = [&](int, int) { expect(ChatProbe(server_, NEIGHBOUR).logIn(player) == "ok"); };
+
+        fmt::print("From {}, with nothing else going on:\n", NEIGHBOUR);
+        printHeading();
+        measure("A backend request on a new link", REQUESTS_IN_A_FLOOD, 1, backend);
+        measure("Sign in to rooms on a new link", REQUESTS_IN_A_FLOOD, 1, rooms);
+        measure("Log in to the chat", REQUESTS_IN_A_FLOOD, 1, chat);
+
+        flood("HTTPS port", server_.port(), server_.processId(), [&] {
+            measure("A backend request on a new link", REQUESTS_IN_A_FLOOD, 1, backend);
+            measure("Sign in to rooms on a new link", REQUESTS_IN_A_FLOOD, 1, rooms);
+        });
+        flood("chat port", server_.chatPort(), prosodyId(),
+              [&] { measure("Log in to the chat", REQUESTS_IN_A_FLOOD, 1, chat); });
+    }
+
+private:
+    static void flood(std::string_view portName, int port, int processId, const std::function<void()>& measurements) {
+        fmt::print("\nFrom {}, while {} connections from {} to the {} say nothing, and come again when closed:\n",
+                   NEIGHBOUR, FLOOD, FLOODER, portName);
+        Flood flood(port, FLOODER, FLOOD);
+        printHeading();
+        measurements();
+        fmt::print("The flood was opened in {:.1f} s; the server has since closed {} of its connections, and holds {} "
+                   "descriptors in all.\n",
+                   flood.openingTime(), flood.reopened(), descriptorsOf(processId));
+    }
+
+    static int descriptorsOf(int processId) {
+        const auto folder = fmt::format("/proc/{}/fd", processId);
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+
+    int prosodyId() const {
+        for (const auto& task :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", server_.processId()))) {
+            if (const auto child = parseInt(trim(server::readFile(task.path() / "children").value_or(""))))
+                return *child;
+        }
+        throw std::runtime_error("The server has no chat.");
+    }
+
+    TestServer server_;
+};
+
 } // namespace
 
 } // namespace hd
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == hd::Flood::WORKER)
+        return hd::Flood::work({arguments.begin() + 1, arguments.end()});
     if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
         descriptors.rlim_cur = descriptors.rlim_max;
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
     try {
-        hd::Benchmark().run();
+        if (arguments == std::vector<std::string>{"flood"})
+            hd::FloodBenchmark().run();
+        else
+            hd::Benchmark().run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,169 @@
+#include "Flood.h"
+
+#include "platform/core/Codecs.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <deque>
+#include <iostream>
+#include <span>
+
+namespace hd {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int CONNECTIONS_PER_WORKER = 15'000;
+/// Source ports, shared out among the workers: one address reaches a port of the server from this many at most.
+constexpr int FIRST_PORT = 1024;
+constexpr int LAST_PORT = 65'535;
+/// Once all are open, one that the server closes is opened again after this pause.
+constexpr auto PAUSE_BEFORE_REOPENING = 1s;
+/// A worker stops by itself, whatever becomes of the benchmark.
+constexpr auto LONGEST_FLOOD = 5min;
+
+/// The worker's connections, each from a source port of its own, opened without waiting for the server.
+class Connections {
+public:
+    Connections(int port, const std::string& from, int firstPort, int lastPort)
+        : target_{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}},
+          from_(inet_addr(from.c_str())), firstPort_(firstPort), lastPort_(lastPort), nextPort_(firstPort) {}
+
+    /// Starts a connection in the place of the one that the entry holds, and waits for it to be writable. The entry
+    /// holds -1 when no port of the range can be had.
+    void open(pollfd& entry) {
+        if (entry.fd >= 0)
+            close(entry.fd);
+        entry = {.fd = -1, .events = POLLOUT};
+        for (int tries = 0; tries < lastPort_ - firstPort_; ++tries) {
+            const int port = nextPort_;
+            nextPort_ = nextPort_ + 1 < lastPort_ ? nextPort_ + 1 : firstPort_;
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            const sockaddr_in source{AF_INET, htons(static_cast<std::uint16_t>(port)), {from_}};
+            if (bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                (connect(socket, reinterpret_cast<const sockaddr*>(&target_), sizeof target_) == 0 ||
+                 errno == EINPROGRESS)) {
+                entry.fd = socket;
+                return;
+            }
+            close(socket);
+        }
+    }
+
+    /// Whether a connection that was being opened is open now. It has failed otherwise.
+    static bool isOpen(const pollfd& entry) {
+        int error = 0;
+        socklen_t size = sizeof error;
+        return getsockopt(entry.fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 &&
+               (entry.revents & (POLLERR | POLLHUP)) == 0;
+    }
+
+private:
+    sockaddr_in target_;
+    in_addr_t from_;
+    int firstPort_;
+    int lastPort_;
+    int nextPort_;
+};
+
+} // namespace
+
+Flood::Flood(int port, const std::string& from, int connections) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const int workers = (connections + CONNECTIONS_PER_WORKER - 1) / CONNECTIONS_PER_WORKER;
+    const int portsEach = (LAST_PORT - FIRST_PORT) / workers;
+    const auto start = Clock::now();
+    for (int worker = 0; worker < workers; ++worker) {
+        const int count = std::min(CONNECTIONS_PER_WORKER, connections - worker * CONNECTIONS_PER_WORKER);
+        const int firstPort = FIRST_PORT + worker * portsEach;
+        workers_.push_back(std::make_unique<server::ChildProcess>(std::vector<std::string>{
+            program, std::string(WORKER), std::to_string(port), from, std::to_string(firstPort),
+            std::to_string(firstPort + portsEach), std::to_string(count)}));
+    }
+    for (const auto& worker : workers_) {
+        if (worker->readLine(2min) != "open")
+            throw std::runtime_error("A worker could not open its connections.");
+    }
+    openingTime_ = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Flood::~Flood() {
+    for (const auto& worker : workers_)
+        worker->writeLine("stop");
+    for (const auto& worker : workers_)
+        worker->wait();
+}
+
+long Flood::reopened() {
+    long count = 0;
+    for (const auto& worker : workers_) {
+        worker->writeLine("count");
+        count += parseInt(worker->readLine().value_or("")).value_or(0);
+    }
+    return count;
+}
+
+int Flood::work(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 5)
+        return EXIT_FAILURE;
+    const auto number = [&](std::size_t index) { return parseInt(arguments[index]).value_or(0); };
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+    Connections connections(number(0), arguments[1], number(2), number(3));
+    // The first is our standard input, on which the benchmark speaks.
+    std::vector<pollfd> polled(static_cast<std::size_t>(number(4)) + 1, {.fd = -1});
+    polled.front() = {.fd = STDIN_FILENO, .events = POLLIN};
+    for (pollfd& entry : std::span(polled).subspan(1))
+        connections.open(entry);
+
+    long opening = number(4);
+    long reopened = 0;
+    std::deque<std::pair<Clock::time_point, std::size_t>> closed;
+    const auto end = Clock::now() + LONGEST_FLOOD;
+    while (Clock::now() < end) {
+        if (poll(polled.data(), polled.size(), 10) < 0)
+            continue;
+        const auto now = Clock::now();
+        for (std::size_t i = 1; i < polled.size(); ++i) {
+            pollfd& entry = polled[i];
+            if (entry.revents == 0) {
+                continue;
+            } else if (entry.events == POLLOUT && Connections::isOpen(entry)) {
+                // From now on it hears nothing but its end.
+                entry = {.fd = entry.fd, .events = POLLIN};
+                if (--opening == 0)
+                    std::cout << "open" << std::endl;
+            } else if (opening > 0) {
+                connections.open(entry);
+            } else {
+                close(std::exchange(entry.fd, -1));
+                closed.emplace_back(now + PAUSE_BEFORE_REOPENING, i);
+            }
+        }
+        for (; !closed.empty() && closed.front().first <= now; closed.pop_front()) {
+            connections.open(polled[closed.front().second]);
+            ++reopened;
+        }
+        if (polled.front().revents != 0) {
+            std::string command;
+            if (!std::getline(std::cin, command) || command == "stop")
+                return EXIT_SUCCESS;
+            std::cout << reopened << std::endl;
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace hd
