@@ -40,12 +40,9 @@ void Admission::Ticket::busy() {
 }
 
 std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
-    Address& from = addresses_[address];
-    if (from.count >= limits_.perAddress && !shedOldest(from.waiting)) {
-        if (from.count == 0)
-            addresses_.erase(address);
+    if (const auto from = addresses_.find(address);
+        from != addresses_.end() && from->second.count >= limits_.perAddress && !shedOldest(from->second.waiting))
         return std::nullopt;
-    }
     if (total_ >= limits_.total && !shedOldest(waiting_))
         return std::nullopt;
     ++total_;
