@@ -20,7 +20,9 @@ Server::Server(const Options& options, Site& site)
       readingPlayers_(readingDatabase_, limiter_), reading_(readingDatabase_, loop_),
       router_(site.keys(), backend_, scripts_, storage_), lobby_(database_.run()),
       rooms_(lobby_, site.keys(), players_, storage_, limiter_, options.recoveryTime),
-      chatGate_(lobby_, {players_, storage_}, {readingPlayers_, reading_}) {}
+      chatGate_(lobby_, {players_, storage_}, {readingPlayers_, reading_}) {
+    players_.forgetOnlineIdsInEmails();
+}
 
 void Server::run(const std::function<void()>& onReady) {
     const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections};

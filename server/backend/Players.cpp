@@ -37,7 +37,7 @@ std::optional<Player> firstPlayer(Rows rows) {
 
 } // namespace
 
-Players::Players(Database& database, AttemptLimiter& limiter) : database_(database), limiter_(limiter) {
+void Players::forgetOnlineIdsInEmails() {
     constexpr std::size_t ID_LENGTH = 36;
     std::vector<int> leaking;
     for (Rows rows = database_.query("SELECT id, email, online_id_hash FROM players WHERE length(email) >= 36");

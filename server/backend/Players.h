@@ -25,8 +25,10 @@ struct Credentials {
 /// Who holds which name, and the one place where an online id is checked. Names are plain here.
 class Players {
 public:
+    Players(Database& database, AttemptLimiter& limiter) : database_(database), limiter_(limiter) {}
+
     /// Forgets any e-mail address that holds its player's online id, as older servers may have stored.
-    Players(Database& database, AttemptLimiter& limiter);
+    void forgetOnlineIdsInEmails();
 
     std::optional<Player> find(const std::string& name);
     /// Finds the player whose name a chat server would take for this one.
