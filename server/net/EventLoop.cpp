@@ -17,7 +17,7 @@ namespace {
 /// When descriptors run out, accepting again at once would only spin.
 constexpr auto PAUSE_AFTER_FAILED_ACCEPT = 1s;
 /// Taking several at a wake-up drains a flood sooner, which leaves room in the queue for the others.
-constexpr int ACCEPTS_AT_ONCE = 64;
+constexpr int ACCEPTS_AT_ONCE = 256;
 /// A flood of connections would otherwise fill the log.
 constexpr auto TIME_BETWEEN_WARNINGS_OF_REFUSAL = 1min;
 
