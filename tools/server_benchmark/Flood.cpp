@@ -4,12 +4,14 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <iostream>
@@ -37,8 +39,8 @@ public:
         : target_{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}},
           from_(inet_addr(from.c_str())), firstPort_(firstPort), lastPort_(lastPort), nextPort_(firstPort) {}
 
-    /// Starts a connection in the place of the one that the entry holds, and waits for it to be writable. The entry
-    /// holds -1 when no port of the range can be had.
+    /// Starts a connection in the place of the one that the entry holds, to be watched until it is writable. The
+    /// entry holds -1 when no port of the range can be had.
     void open(pollfd& entry) {
         if (entry.fd >= 0)
             close(entry.fd);
@@ -61,11 +63,11 @@ public:
     }
 
     /// Whether a connection that was being opened is open now. It has failed otherwise.
-    static bool isOpen(const pollfd& entry) {
+    static bool isOpen(int fd, std::uint32_t events) {
         int error = 0;
         socklen_t size = sizeof error;
-        return getsockopt(entry.fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 &&
-               (entry.revents & (POLLERR | POLLHUP)) == 0;
+        return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 &&
+               (events & (EPOLLERR | EPOLLHUP)) == 0;
     }
 
 private:
@@ -122,45 +124,55 @@ int Flood::work(const std::vector<std::string>& arguments) {
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
     Connections connections(number(0), arguments[1], number(2), number(3));
-    // The first is our standard input, on which the benchmark speaks.
-    std::vector<pollfd> polled(static_cast<std::size_t>(number(4)) + 1, {.fd = -1});
-    polled.front() = {.fd = STDIN_FILENO, .events = POLLIN};
-    for (pollfd& entry : std::span(polled).subspan(1))
-        connections.open(entry);
+    const server::Descriptor ready(epoll_create1(EPOLL_CLOEXEC), "watch the connections");
+    const auto watch = [&](int fd, std::uint32_t events, std::size_t slot) {
+        epoll_event event{.events = events, .data = {.u64 = slot}};
+        epoll_ctl(ready.get(), EPOLL_CTL_ADD, fd, &event);
+    };
+    // Slot 0 is our standard input, on which the benchmark speaks.
+    std::vector<pollfd> slots(static_cast<std::size_t>(number(4)) + 1, {.fd = -1});
+    watch(STDIN_FILENO, EPOLLIN, 0);
+    const auto open = [&](std::size_t slot) {
+        connections.open(slots[slot]);
+        if (slots[slot].fd >= 0)
+            watch(slots[slot].fd, EPOLLOUT, slot);
+    };
+    for (std::size_t slot = 1; slot < slots.size(); ++slot)
+        open(slot);
 
     long opening = number(4);
     long reopened = 0;
     std::deque<std::pair<Clock::time_point, std::size_t>> closed;
+    std::array<epoll_event, 1024> events;
     const auto end = Clock::now() + LONGEST_FLOOD;
     while (Clock::now() < end) {
-        if (poll(polled.data(), polled.size(), 10) < 0)
-            continue;
+        const int count = epoll_wait(ready.get(), events.data(), static_cast<int>(events.size()), 10);
         const auto now = Clock::now();
-        for (std::size_t i = 1; i < polled.size(); ++i) {
-            pollfd& entry = polled[i];
-            if (entry.revents == 0) {
-                continue;
-            } else if (entry.events == POLLOUT && Connections::isOpen(entry)) {
+        for (const epoll_event& event : std::span(events).first(static_cast<std::size_t>(std::max(count, 0)))) {
+            const std::size_t slot = event.data.u64;
+            pollfd& entry = slots[slot];
+            if (slot == 0) {
+                std::string command;
+                if (!std::getline(std::cin, command) || command == "stop")
+                    return EXIT_SUCCESS;
+                std::cout << reopened << "\n" << std::flush;
+            } else if (entry.events == POLLOUT && Connections::isOpen(entry.fd, event.events)) {
                 // From now on it hears nothing but its end.
-                entry = {.fd = entry.fd, .events = POLLIN};
+                entry.events = POLLIN;
+                epoll_event listen{.events = EPOLLIN, .data = {.u64 = slot}};
+                epoll_ctl(ready.get(), EPOLL_CTL_MOD, entry.fd, &listen);
                 if (--opening == 0)
-                    std::cout << "open" << std::endl;
+                    std::cout << "open\n" << std::flush;
             } else if (opening > 0) {
-                connections.open(entry);
+                open(slot);
             } else {
                 close(std::exchange(entry.fd, -1));
-                closed.emplace_back(now + PAUSE_BEFORE_REOPENING, i);
+                closed.emplace_back(now + PAUSE_BEFORE_REOPENING, slot);
             }
         }
         for (; !closed.empty() && closed.front().first <= now; closed.pop_front()) {
-            connections.open(polled[closed.front().second]);
+            open(closed.front().second);
             ++reopened;
-        }
-        if (polled.front().revents != 0) {
-            std::string command;
-            if (!std::getline(std::cin, command) || command == "stop")
-                return EXIT_SUCCESS;
-            std::cout << reopened << std::endl;
         }
     }
     return EXIT_SUCCESS;
