@@ -217,11 +217,14 @@ private:
         fmt::print("\nFrom {}, while {} connections from {} to the {} say nothing, and come again when closed:\n",
                    NEIGHBOUR, FLOOD, FLOODER, portName);
         Flood flood(port, FLOODER, FLOOD);
+        const auto opened = std::chrono::steady_clock::now();
         printHeading();
         measurements();
-        fmt::print("The flood was opened in {:.1f} s; the server has since closed {} of its connections, and holds {} "
-                   "descriptors in all.\n",
-                   flood.openingTime(), flood.reopened(), descriptorsOf(processId));
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - opened;
+        fmt::print(
+            "The flood was opened in {:.1f} s; in the {:.1f} s since, the server has closed {} of its connections, "
+            "and it holds {} descriptors in all.\n",
+            flood.openingTime(), since.count(), flood.reopened(), descriptorsOf(processId));
     }
 
     static int descriptorsOf(int processId) {
