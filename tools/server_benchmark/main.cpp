@@ -27,6 +27,8 @@ constexpr int ROOMS = 2000;
 constexpr int USERS_IN_A_ROOM = 5;
 constexpr int ROOM_CLIENTS = 4;
 constexpr int CHANGES_IN_A_ROOM = 10;
+/// What the benchmark holds open at most: the rooms' users, and a few more.
+constexpr int LINKS = ROOMS * USERS_IN_A_ROOM + 1000;
 constexpr int ECHOES = 1000;
 constexpr int RANKING_READERS = 8;
 constexpr int LOGIN_LOOPS = 4;
@@ -171,8 +173,10 @@ private:
             user.request("ping");
     }
 
-    // The probes are silent while the others connect, which must not count as a drop.
-    TestServer server_{{.idleTime = 600s}};
+    // The probes are silent while the others connect, which must not count as a drop. They all come from one address.
+    TestServer server_{
+        {.idleTime = 600s,
+         .arguments = {"--connections", std::to_string(LINKS), "--connections-per-address", std::to_string(LINKS)}}};
     std::vector<Identity> players_ = std::vector<Identity>(PLAYERS);
     std::vector<Table> tables_ = std::vector<Table>(ROOMS);
 };
