@@ -2,6 +2,7 @@
 
 #include "platform/core/Codecs.h"
 #include "platform/core/Log.h"
+#include "platform/display/text/Unicode.h"
 
 #include <fstream>
 
@@ -45,6 +46,8 @@ void ResourceManager::setLocaleChain(std::vector<std::string> chain) {
     }
     chain_ = std::move(chain);
     bundles_ = std::move(bundles);
+    // Texts break their lines as the language of the bundle does.
+    unicode::setTextLocale(locale());
     dispatchEvent(CHANGE);
 }
 

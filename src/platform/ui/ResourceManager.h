@@ -23,7 +23,8 @@ public:
 
     /// The first of the chain.
     const std::string& locale() const { return chain_.front(); }
-    /// Throws std::invalid_argument, and changes nothing, for an empty chain or a locale without texts.
+    /// Texts then break their lines as the first locale does. Throws std::invalid_argument, and changes nothing, for an
+    /// empty chain or a locale without texts.
     void setLocaleChain(std::vector<std::string> chain);
 
     /// The text with "{0}", "{1}", … replaced by the parameters as they stand; empty for an unknown key.

@@ -1,4 +1,5 @@
 #include "platform/ui/ResourceManager.h"
+#include "platform/display/text/Unicode.h"
 #include "platform/ui/KitFixture.h"
 
 #include <fstream>
@@ -12,6 +13,7 @@ protected:
         std::filesystem::create_directories(device.dataDirectory() / "strings");
         std::ofstream{device.dataDirectory() / "strings/en_US.json"} << R"({"rank": "{0} of {1} {2}", "yes": "Yes"})";
         std::ofstream{device.dataDirectory() / "strings/de_DE.json"} << R"({"yes": "Ja"})";
+        std::ofstream{device.dataDirectory() / "strings/ja_JP.json"} << R"({"yes": "はい"})";
         return device.dataDirectory() / "strings";
     }
 
@@ -32,6 +34,14 @@ TEST_F(ResourceManagerTest, LooksAlongTheChainAndRefusesWhatHasNoTexts) {
     }
     EXPECT_EQ(localize("yes") + localize("rank", 1, 2, 3), "Ja1 of 2 3");
     EXPECT_THAT(heard(), ElementsAre("change"));
+}
+
+TEST_F(ResourceManagerTest, TextsBreakTheirLinesAsTheFirstLanguageDoes) {
+    const std::u32string_view phrases = U"プロフィール引き継ぎ";
+    resources.setLocaleChain({"ja_JP", "en_US"});
+    EXPECT_THAT(unicode::lineBreaks(phrases), ElementsAre(6, 10));
+    resources.setLocaleChain({"en_US"});
+    EXPECT_THAT(unicode::lineBreaks(phrases), testing::Contains(9));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -52,7 +54,63 @@ std::vector<std::size_t> boundaries(icu::BreakIterator& iterator, std::u32string
     return found;
 }
 
+/// How a language breaks its lines where that differs from the rules for all scripts, which already break Chinese
+/// between any two characters, as it is set.
+struct LineConvention {
+    std::string_view language;
+    /// The locale of the break iterator; the root's when empty.
+    std::string_view rules;
+    /// Whether lines break only at blanks and punctuation, never between the letters of a word.
+    bool keepsWords = false;
+};
+
+/// Japanese breaks between phrases rather than within a word; Korean between words rather than syllables.
+constexpr LineConvention LINE_CONVENTIONS[] = {
+    {.language = "ja", .rules = "ja@lw=phrase"},
+    {.language = "ko", .keepsWords = true},
+};
+
+struct LineBreaker {
+    std::unique_ptr<icu::BreakIterator> iterator;
+    bool keepsWords = false;
+};
+
+LineBreaker& lineBreaker() {
+    static LineBreaker breaker{open(&icu::BreakIterator::createLineInstance, icu::Locale::getRoot())};
+    return breaker;
+}
+
+/// Letters, digits and ideographs: what the words are made of in a language that keeps them whole.
+bool formsWords(char32_t character) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+    case U_LB_ALPHABETIC:
+    case U_LB_AMBIGUOUS:
+    case U_LB_NUMERIC:
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void setTextLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-@"));
+    LineConvention convention;
+    if (const auto* known = std::ranges::find(LINE_CONVENTIONS, language, &LineConvention::language);
+        known != std::end(LINE_CONVENTIONS)) {
+        convention = *known;
+    }
+    const icu::Locale rules =
+        convention.rules.empty() ? icu::Locale::getRoot() : icu::Locale{std::string{convention.rules}.c_str()};
+    lineBreaker() = {open(&icu::BreakIterator::createLineInstance, rules), convention.keepsWords};
+}
 
 std::u32string decode(std::string_view text) {
     const auto wide = icu::UnicodeString::fromUTF8(piece(text));
@@ -68,8 +126,14 @@ std::string encode(std::u32string_view text) {
 }
 
 std::vector<std::size_t> lineBreaks(std::u32string_view text) {
-    static const auto iterator = open(&icu::BreakIterator::createLineInstance, icu::Locale::getRoot());
-    return boundaries(*iterator, text);
+    const LineBreaker& breaker = lineBreaker();
+    std::vector<std::size_t> breaks = boundaries(*breaker.iterator, text);
+    if (breaker.keepsWords) {
+        std::erase_if(breaks, [&](std::size_t at) {
+            return at < text.size() && formsWords(text[at - 1]) && formsWords(text[at]);
+        });
+    }
+    return breaks;
 }
 
 std::vector<std::size_t> characterBreaks(std::u32string_view text) {

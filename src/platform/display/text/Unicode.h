@@ -12,6 +12,8 @@ namespace hd::unicode {
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 
+/// The locale ("ja_JP") whose conventions of breaking lines the texts follow; at first none in particular.
+void setTextLocale(std::string_view locale);
 /// The offsets before which a line may be broken, in ascending order; the last is the text's length.
 std::vector<std::size_t> lineBreaks(std::u32string_view text);
 /// The offsets at which the characters end that a reader sees as one, such as a letter with its accent.

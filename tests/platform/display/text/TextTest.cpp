@@ -58,6 +58,30 @@ TEST_F(TextTest, WrapsWhereTheScriptAllows) {
     EXPECT_EQ(TextLayout("", format).size(), Size{});
 }
 
+TEST_F(TextTest, BreaksLinesAsTheLanguageDoes) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* fits; ///< the widest line
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Between phrases: not within a word, where any two kana would do for the rules of all scripts.
+        {"ja_JP", "プロフィール引き継ぎ", "プロフィール引き継", {"プロフィール", "引き継ぎ"}},
+        {"ja_JP", "書き出し：プロフィール", "書き出し：プロ", {"書き出し：", "プロフィール"}},
+        // Between words, not syllables; and a word too long for a line is still broken.
+        {"ko_KR", "설정 언어 변경", "설정 언", {"설정", "언어", "변경"}},
+        {"ko_KR", "프로필가져오기", "프로필", {"프로필", "가져오", "기"}},
+        {"zh_CN", "幽灵和瓶子。老鼠", "幽灵和瓶子", {"幽灵和瓶", "子。老鼠"}},
+        {"de_DE", "プロフィール引き継ぎ", "プロフィール引き継", {"プロフィール引き継", "ぎ"}},
+    };
+    for (const auto& [locale, text, fits, lines] : cases) {
+        unicode::setTextLocale(locale);
+        EXPECT_THAT(linesOf({text, format, widthOf(fits)}), testing::ElementsAreArray(lines)) << locale << " " << text;
+    }
+    unicode::setTextLocale("en_US");
+}
+
 TEST_F(TextTest, TakesEachGlyphFromAFaceThatHasIt) {
     const TextLayout layout{"aЯ한\xFF", format};
     const auto& glyphs = layout.lines().at(0).glyphs;
