@@ -32,6 +32,20 @@ Rect wholePixelsWithin(const Rect& bounds) {
                          std::floor(bounds.bottom()));
 }
 
+/// The pixels in which the two pictures, of one size, differ by more than `tolerance` in a channel.
+int differingPixels(const Bitmap& seen, const Bitmap& wanted, int tolerance) {
+    int differing = 0;
+    for (int y = 0; y < wanted.height(); ++y) {
+        for (int x = 0; x < wanted.width(); ++x) {
+            const Pixel one = seen.at(x, y);
+            const Pixel other = wanted.at(x, y);
+            differing +=
+                std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > tolerance;
+        }
+    }
+    return differing;
+}
+
 /// The nearest ancestor that is drawn as a panel, or null.
 const Control* framingPanel(const DisplayObject& object) {
     for (const Sprite* ancestor = object.parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
@@ -133,21 +147,41 @@ std::vector<std::string> Gallery::garbledTexts(const Bitmap& screen) {
         field->setVisible(true);
         const Bitmap alone = game_->device.screenshot(box);
         field->setVisible(false);
-        int differing = 0;
-        for (int y = 0; y < alone.height(); ++y) {
-            for (int x = 0; x < alone.width(); ++x) {
-                const Pixel seen = screen.at(static_cast<int>(box.x) + x, static_cast<int>(box.y) + y);
-                const Pixel wanted = alone.at(x, y);
-                differing += std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),
-                                       std::abs(seen.b - wanted.b)}) > CHANNEL_TOLERANCE;
-            }
-        }
+        const int differing = differingPixels(screen.cut(box), alone, CHANNEL_TOLERANCE);
         if (differing > PIXEL_TOLERANCE)
             faults.push_back(
                 fmt::format("\"{}\" is drawn otherwise than alone, in {} pixels", field->text(), differing));
     }
     for (const auto& [field, bounds] : texts)
         field->setVisible(true);
+    return faults;
+}
+
+std::vector<std::string> Gallery::textsSeenThrough() {
+    // A text under a veil of 0.95 still shows on the dark menus, by a twentieth of its brightness; a blend rounds by
+    // one.
+    constexpr int CHANNEL_TOLERANCE = 4;
+    constexpr int PIXEL_TOLERANCE = 4;
+
+    const std::vector<std::pair<TextField*, Rect>> texts = menuTexts();
+    const Rect screen = Rect::of(game_->device.stage().stageSize());
+    std::vector<std::string> faults;
+    for (TextField* beneath : game_->device.findAll<TextField>()) {
+        if (beneath->text().empty() || topmostMenu().contains(*beneath))
+            continue;
+        const Rect under = withoutEdge(visibleBounds(*beneath));
+        for (const auto& [field, bounds] : texts) {
+            const Rect box = wholePixelsWithin(bounds.intersection(under)).intersection(screen);
+            if (box.empty())
+                continue;
+            const Bitmap seen = game_->device.screenshot(box);
+            beneath->setVisible(false);
+            const Bitmap without = game_->device.screenshot(box);
+            beneath->setVisible(true);
+            if (differingPixels(seen, without, CHANNEL_TOLERANCE) > PIXEL_TOLERANCE)
+                faults.push_back(fmt::format("\"{}\" shows through \"{}\"", beneath->text(), field->text()));
+        }
+    }
     return faults;
 }
 

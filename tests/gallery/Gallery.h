@@ -35,6 +35,8 @@ public:
     /// Describes each text of the menus that `screen`, a screenshot of the exhibit, shows otherwise than the same
     /// text drawn alone on it: with glyphs missing, or with strips of other glyphs.
     std::vector<std::string> garbledTexts(const Bitmap& screen);
+    /// Describes each text beneath the topmost menu that shows through one of its texts, however faintly.
+    std::vector<std::string> textsSeenThrough();
     /// Describes each scroll bar of the menus that stands outside the panel that frames its list, or off the screen.
     std::vector<std::string> misplacedScrollBars();
 

@@ -13,6 +13,7 @@ void expectEveryTextInPlaceAndWhole(const std::string& locale, Size screen) {
         const Bitmap picture = gallery.show(exhibit).screenshot();
         EXPECT_THAT(gallery.misplacedTexts(), testing::IsEmpty()) << exhibit.name;
         EXPECT_THAT(gallery.garbledTexts(picture), testing::IsEmpty()) << exhibit.name;
+        EXPECT_THAT(gallery.textsSeenThrough(), testing::IsEmpty()) << exhibit.name;
         EXPECT_THAT(gallery.misplacedScrollBars(), testing::IsEmpty()) << exhibit.name;
     }
 }

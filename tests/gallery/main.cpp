@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         screen.savePng(folder / fmt::format("{}.png", exhibit.name));
         std::vector<std::string> faults = gallery.misplacedTexts();
         std::ranges::move(gallery.garbledTexts(screen), std::back_inserter(faults));
+        std::ranges::move(gallery.textsSeenThrough(), std::back_inserter(faults));
         std::ranges::move(gallery.misplacedScrollBars(), std::back_inserter(faults));
         for (const std::string& fault : faults) {
             fmt::print(stderr, "{}: {}\n", exhibit.name, fault);

@@ -12,9 +12,12 @@ public:
 
 private:
     static constexpr double GAP = 0.05;
+    /// The band lies over the vs-world screen's title and countdown, which must not show through its own.
+    static constexpr double VEIL_ALPHA = 1;
 
     void initializeScreen() override {
         minHolesCnt = maxHolesCnt = 0;
+        background.setAlpha(VEIL_ALPHA);
         headerWC.setText(localize("world_cup_score"));
         subtitle.setText(formatNumber(points_));
     }
