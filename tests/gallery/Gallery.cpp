@@ -198,6 +198,13 @@ std::vector<std::string> Gallery::misplacedScrollBars() {
         if (!frame.contains(bar))
             faults.push_back(
                 fmt::format("a scroll bar stands outside {}", panel != nullptr ? "its panel" : "the screen"));
+        // A row's frame, its highlight or its text under the thumb: the two fight over the same pixels.
+        const Rect box = list->globalBounds();
+        const auto underBar = std::ranges::count_if(list->children(), [&](const DisplayObject* row) {
+            return row->visible() && row->globalBounds().intersection(box).intersects(bar);
+        });
+        if (underBar > 0)
+            faults.push_back(fmt::format("a scroll bar lies over {} rows of its list", underBar));
     }
     return faults;
 }

@@ -37,7 +37,8 @@ public:
     std::vector<std::string> garbledTexts(const Bitmap& screen);
     /// Describes each text beneath the topmost menu that shows through one of its texts, however faintly.
     std::vector<std::string> textsSeenThrough();
-    /// Describes each scroll bar of the menus that stands outside the panel that frames its list, or off the screen.
+    /// Describes each scroll bar of the menus that stands outside the panel that frames its list, or off the screen,
+    /// and each that lies over a row of its list.
     std::vector<std::string> misplacedScrollBars();
 
 private:

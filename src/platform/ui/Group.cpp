@@ -31,22 +31,29 @@ Size Group::measure() {
     return layout_.measure(sizesOf(items()), room().width);
 }
 
+Layout Group::placement() const {
+    const Insets& padding = layout_.padding;
+    return layout_.withPadding({padding.top + reserved_.top, padding.right + reserved_.right,
+                                padding.bottom + reserved_.bottom, padding.left + reserved_.left});
+}
+
 Size Group::placeChildren(Point shift) {
     if (layout_.kind == Layout::Kind::Free) {
         const Size reach = Control::measure();
         return {reach.width - shift.x, reach.height - shift.y};
     }
-    const Rect inner = layout_.padding.within(size());
+    const Layout layout = placement();
+    const Rect inner = layout.padding.within(size());
     justify(inner.width, inner.height);
 
     const std::vector<DisplayObject*> placed = items();
     const std::vector<Size> sizes = sizesOf(placed);
-    const std::vector<Point> corners = layout_.place(sizes, size());
+    const std::vector<Point> corners = layout.place(sizes, size());
     for (std::size_t index = 0; index < placed.size(); ++index) {
         DisplayObject& item = *placed[index];
         item.setPosition(corners[index] + shift + item.position() - item.bounds().topLeft());
     }
-    return layout_.measure(sizes, size().width);
+    return layout.measure(sizes, size().width);
 }
 
 std::vector<DisplayObject*> Group::items() const {

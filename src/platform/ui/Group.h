@@ -24,12 +24,18 @@ protected:
 
     /// Lays the children out, moved by `shift`, and returns the size that they take.
     Size placeChildren(Point shift);
+    /// Room beyond the layout's padding that the children keep clear of when they are placed, such as the lane of a
+    /// scroll bar. It takes effect with the next placing.
+    void reserve(Insets room) { reserved_ = room; }
+    /// The layout by which the children are placed: the group's own, with the reserved room.
+    Layout placement() const;
 
 private:
     std::vector<DisplayObject*> items() const;
     void justify(std::optional<double> width, std::optional<double> height);
 
     Layout layout_;
+    Insets reserved_{};
 };
 
 } // namespace hd

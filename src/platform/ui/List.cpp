@@ -45,7 +45,7 @@ void List::scrollToIndex(int index, Seconds duration) {
                 return scrollPosition();
             }
             const Point middle = mode_ == Rows::Kept ? rowAt(index)->bounds().center() - shift()
-                                                     : Grid{layout(), cell_, count_, size()}.cellAt(index).center();
+                                                     : Grid{placement(), cell_, count_, size()}.cellAt(index).center();
             return along(middle) - along(size()) / 2;
         },
         duration);
@@ -55,16 +55,16 @@ Size List::measure() {
     if (mode_ == Rows::Kept) {
         return ScrollContainer::measure();
     }
-    return Grid{layout(), measureCell(fixedWidth(), fixedHeight()), count_, {room().width, 0}}.contentSize();
+    return Grid{layout(), measureCell(layout(), fixedWidth(), fixedHeight()), count_, {room().width, 0}}.contentSize();
 }
 
 Size List::placeContent() {
     if (mode_ == Rows::Kept) {
         return ScrollContainer::placeContent();
     }
-    cell_ = measureCell(size().width, size().height);
+    cell_ = measureCell(placement(), size().width, size().height);
     showItemsInView();
-    return Grid{layout(), cell_, count_, size()}.contentSize();
+    return Grid{placement(), cell_, count_, size()}.contentSize();
 }
 
 void List::scrolled() {
@@ -101,22 +101,22 @@ void List::onRowTriggered(const Pressable& row) {
     dispatchEvent(ITEM_TRIGGERED, index);
 }
 
-Size List::measureCell(std::optional<double> width, std::optional<double> height) {
+Size List::measureCell(const Layout& layout, std::optional<double> width, std::optional<double> height) {
     if (count_ == 0) {
         return {};
     }
     Pressable& row = showItem(0);
-    const Rect inner = layout().padding.within({width.value_or(0), height.value_or(0)});
-    if (layout().horizontalAlign == Align::Justify) {
+    const Rect inner = layout.padding.within({width.value_or(0), height.value_or(0)});
+    if (layout.horizontalAlign == Align::Justify) {
         width ? row.setWidth(inner.width) : row.resetWidth();
-    } else if (layout().verticalAlign == Align::Justify) {
+    } else if (layout.verticalAlign == Align::Justify) {
         height ? row.setHeight(inner.height) : row.resetHeight();
     }
     return row.size();
 }
 
 void List::showItemsInView() {
-    const Grid grid{layout(), cell_, count_, size()};
+    const Grid grid{placement(), cell_, count_, size()};
     const auto [first, end] = grid.itemsIn({-shift().x, -shift().y, size().width, size().height});
     for (auto entry = rows_.begin(); entry != rows_.end();) {
         if (entry->first < first || entry->first >= end) {

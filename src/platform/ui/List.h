@@ -58,7 +58,7 @@ protected:
 private:
     Pressable& showItem(int index);
     void onRowTriggered(const Pressable& row);
-    Size measureCell(std::optional<double> width, std::optional<double> height);
+    Size measureCell(const Layout& layout, std::optional<double> width, std::optional<double> height);
     void showItemsInView();
 
     Rows mode_;

@@ -49,7 +49,13 @@ void ScrollContainer::scrollAfterLayout(std::function<double()> position, Second
 }
 
 void ScrollContainer::draw() {
-    const double overflow = along(placeContent()) - along(size());
+    reserve({});
+    double overflow = along(placeContent()) - along(size());
+    if (showsBar_ && scrollable_ && overflow >= LEAST_OVERFLOW) {
+        // The content gives the bar a lane of its own, so that the thumb never lies over a row or a text.
+        reserve(scrollBarLane());
+        overflow = along(placeContent()) - along(size());
+    }
     maxPosition_ = overflow < LEAST_OVERFLOW ? 0 : overflow;
     const auto within = [this](double position) { return std::clamp(position, 0.0, maxPosition_); };
 
@@ -200,6 +206,15 @@ void ScrollContainer::moveTo(double position) {
         child->setPosition(child->position() + shift() - before);
     }
     scrolled();
+}
+
+Insets ScrollContainer::scrollBarLane() const {
+    const ScrollBarStyle style = Theme::instance().scrollBar(isHorizontal());
+    const Size thickness = style.thumb.texture.size();
+    // As far from the thumb as the thumb is from the edge; a bar that the style puts outside needs no lane.
+    const auto lane = [](double margin, double thumb) { return std::max(0.0, margin + thumb + std::max(0.0, margin)); };
+    return isHorizontal() ? Insets{.bottom = lane(style.padding.bottom, thickness.height)}
+                          : Insets{.right = lane(style.padding.right, thickness.width)};
 }
 
 std::optional<Rect> ScrollContainer::scrollBarArea() const {

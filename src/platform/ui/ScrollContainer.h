@@ -71,6 +71,8 @@ private:
     void glideTo(double position, Seconds duration);
     void stopGliding();
     void moveTo(double position);
+    /// The room that the content leaves beside the box's edge for the bar.
+    Insets scrollBarLane() const;
     void drawScrollBar(RenderBatch& batch) const;
 
     double position_ = 0;

@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ListTest, testing::Values(List::Rows::Kept, List:
 TEST_P(ListTest, ATapSelectsAndADragScrolls) {
     List& list = makeList(50, GetParam());
     device.advanceFrames();
-    device.tap(Point{290, 60});
-    device.tap(Point{290, 60});
+    device.tap(Point{260, 60});
+    device.tap(Point{260, 60});
     EXPECT_EQ(list.selectedIndex(), 1);
     EXPECT_THAT(heard(), ElementsAre("change", "itemTriggered", "itemTriggered"));
 
@@ -46,6 +46,20 @@ TEST_P(ListTest, ATapSelectsAndADragScrolls) {
 
     device.tap(Point{100, 20});
     EXPECT_EQ(list.selectedIndex(), 4);
+}
+
+// The theme's thumb is 30 wide, at the right edge.
+TEST_P(ListTest, RowsLeaveTheScrollBarALaneOnlyWhileThereIsSomethingToScroll) {
+    List& list = makeList(50, GetParam());
+    device.advanceFrames();
+    const Rect bar = *list.scrollBarArea();
+    EXPECT_DOUBLE_EQ(bar.x, 270);
+    EXPECT_DOUBLE_EQ(list.rowAt(0)->bounds().right(), 270);
+
+    list.setCount(3);
+    device.advanceFrames();
+    EXPECT_FALSE(list.scrollBarArea());
+    EXPECT_DOUBLE_EQ(list.rowAt(0)->bounds().right(), 300);
 }
 
 TEST_P(ListTest, GlidesAfterAFlickUntilAFingerCatchesIt) {
