@@ -1,6 +1,7 @@
 #include "game/notification/ReadableView.h"
 
 #include "game/notification/NotificationScroll.h"
+#include "game/ui/control/SignRow.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Pressable.h"
@@ -35,7 +36,8 @@ struct ReadableView::Walk {
             view.inView_.clear();
         }
         view.inView_.push_back(&object);
-        if (!object.shownText().empty() || dynamic_cast<const Pressable*>(&object)) {
+        if (!object.shownText().empty() || dynamic_cast<const Pressable*>(&object) ||
+            dynamic_cast<const SignRow*>(&object)) {
             if (const Rect sign = object.globalBounds().intersection(clip); !sign.empty())
                 view.signs_.push_back(sign);
         }

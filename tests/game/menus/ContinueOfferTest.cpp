@@ -104,7 +104,8 @@ TEST(ContinueOfferOnAScreen, TheLivesCountSaysWhatItCountsAndStaysInView) {
         EXPECT_EQ(lives.childAt(0).shownText(), "Lives: 1");
         const auto* notice = game.device.find<NotificationScroll>();
         ASSERT_TRUE(notice);
-        EXPECT_FALSE(notice->globalBounds().intersects(lives.globalBounds()));
+        // The face beside the count says whose lives they are.
+        EXPECT_FALSE(notice->globalBounds().intersects(lives.parent()->globalBounds()));
         const Rect saveMe = game.device.get("Save me!").globalBounds();
         EXPECT_FALSE(notice->globalBounds().intersects(saveMe));
         for (const char* below : {"+5", "Rate the game"})

@@ -29,7 +29,7 @@ constexpr int LIVES_FOR_INVITING = 5;
 } // namespace
 
 SaveMeScreen::SaveMeScreen(std::string avatarName)
-    : avatarName_(std::move(avatarName)), top_(add<Group>()), lives_(addLives(top_)),
+    : avatarName_(std::move(avatarName)), top_(add<SignRow>()), lives_(addLives(top_)),
       saveMeButton_(add<Button>(localize("save_me"), MainTheme::BUTTON_GREEN_BIG)),
       bottom_(add<Group>(Layout::vertical(MARGIN * btnSize))) {}
 
@@ -47,7 +47,7 @@ void SaveMeScreen::initializeScreen() {
     openAnimation();
 }
 
-Label& SaveMeScreen::addLives(Group& row) {
+Label& SaveMeScreen::addLives(SignRow& row) {
     row.setLayout(Layout::horizontal(MARGIN * btnSize));
     row.add<Image>(MainUI::faceTexture(avatarName_));
     return row.add<Label>("", MainTheme::LABEL_LARGER_LIGHT_BOLD);
@@ -60,7 +60,7 @@ void SaveMeScreen::addOffers() {
     if (globalVars().showAd && Ads::RVpresent() && (!hasOthers || rng().chance(PROBABILITY_VIDEO_AD)))
         return addVideoOffer();
     if (hasOthers)
-        addLives(bottom_.add<Group>()).setText("+5");
+        addLives(bottom_.add<SignRow>()).setText("+5");
     if (canRate) {
         auto& rate = bottom_.add<Button>(localize("rate"));
         rate.onTriggered(this, [this, &rate] { onRateClick(rate); });
@@ -71,7 +71,7 @@ void SaveMeScreen::addOffers() {
 
 void SaveMeScreen::addVideoOffer() {
     Ads::preloadIT();
-    addLives(bottom_.add<Group>()).setText("+1");
+    addLives(bottom_.add<SignRow>()).setText("+1");
     auto& video = bottom_.add<Button>(localize("free"), MainTheme::BUTTON_PURPLE_ICON_YOUTUBE);
     video.onTriggered(this, [this, &video] { onFreeClick(video); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/control/SignRow.h"
 #include "game/ui/screens/generic/GenericScreen.h"
 #include "platform/display/Ease.h"
 
@@ -28,7 +29,7 @@ private:
     void onCloseClick() override { decide(State::Declining); }
     void onBackClick() override { onCloseClick(); }
 
-    Label& addLives(Group& row);
+    Label& addLives(SignRow& row);
     void addOffers();
     void addVideoOffer();
     void addInviteOffer();
@@ -50,7 +51,7 @@ private:
     /// How far the two groups have slid in, from 0 to 1.
     double shown_ = 0;
     Scope slide_;
-    Group& top_;
+    SignRow& top_;
     Label& lives_;
     Button& saveMeButton_;
     Group& bottom_;
