@@ -62,9 +62,8 @@ TestDevice::~TestDevice() {
 
 void TestDevice::switchOn() {
     auto opener = [this](const std::string& url) {
-        if (linksOpen_)
-            openedLinks_.push_back(url);
-        return linksOpen_;
+        openedLinks_.push_back(url);
+        return true;
     };
     runtime_ = std::make_unique<Runtime>(RuntimeOptions{
         .mode = options_.realTime ? RuntimeOptions::Mode::RealTime : RuntimeOptions::Mode::Virtual,

@@ -140,8 +140,6 @@ public:
     void finishMusic();
 
     std::vector<std::string>& openedLinks() { return openedLinks_; }
-    /// Whether there is a browser or mail program to open them.
-    void setLinksOpen(bool open) { linksOpen_ = open; }
 
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
@@ -158,7 +156,6 @@ private:
     std::vector<std::string> soundsPlayed_;
     std::vector<std::string> openedLinks_;
     std::vector<std::string> errors_;
-    bool linksOpen_ = true;
 };
 
 } // namespace hd
