@@ -65,6 +65,8 @@ protected:
     void invalidateLayout();
     /// Calls draw() if that is due.
     void validateSelf();
+    /// Lets a parent control know that this one may have changed its size or the way it lays out its children.
+    void tellParent();
 
     /// Each side as it is fixed, or else its maximum.
     Size room() const;
@@ -89,7 +91,6 @@ private:
 
     template <typename T>
     void constrain(T& constraint, T value);
-    void tellParent();
     void schedule();
 
     Side width_;

@@ -27,6 +27,7 @@ protected:
     /// Room beyond the layout's padding that the children keep clear of when they are placed, such as the lane of a
     /// scroll bar. It takes effect with the next placing.
     void reserve(Insets room) { reserved_ = room; }
+    const Insets& reserved() const { return reserved_; }
     /// The layout by which the children are placed: the group's own, with the reserved room.
     Layout placement() const;
 

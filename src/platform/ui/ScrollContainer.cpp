@@ -49,12 +49,17 @@ void ScrollContainer::scrollAfterLayout(std::function<double()> position, Second
 }
 
 void ScrollContainer::draw() {
+    const Insets laneBefore = reserved();
     reserve({});
     double overflow = along(placeContent()) - along(size());
     if (showsBar_ && scrollable_ && overflow >= LEAST_OVERFLOW) {
         // The content gives the bar a lane of its own, so that the thumb never lies over a row or a text.
         reserve(scrollBarLane());
         overflow = along(placeContent()) - along(size());
+    }
+    if (reserved() != laneBefore) {
+        // Titles over the content line up with its new box.
+        tellParent();
     }
     maxPosition_ = overflow < LEAST_OVERFLOW ? 0 : overflow;
     const auto within = [this](double position) { return std::clamp(position, 0.0, maxPosition_); };

@@ -32,6 +32,9 @@ public:
     int pageIndex() const { return page_; }
     /// Where the scroll bar's thumb is drawn, in the container's own coordinates; none while no bar shows.
     std::optional<Rect> scrollBarArea() const;
+    /// The box in which the content was last laid out: the whole box but for the scroll bar's lane while there is
+    /// something to scroll. Titles above the content line up with it.
+    Rect contentBox() const { return reserved().within(size()); }
 
     /// These take effect with the next layout, so they may be called before the container has its size.
     void scrollTo(double position, Seconds duration = {});

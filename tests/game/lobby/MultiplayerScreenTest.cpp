@@ -137,6 +137,28 @@ TEST_F(MultiplayerScreenTest, EveryColumnOfTheRoomListIsHeadedAndFilled) {
     EXPECT_EQ(dashesIn("room_Bo"), 0);
 }
 
+TEST_F(MultiplayerScreenTest, TheHeadingsStandOverTheirColumnsAlsoWhileTheRoomsScroll) {
+    openLobby();
+    device.tap("joinTab");
+    waitFor(localize("connection.network_error"));
+    auto& table = *device.find<RoomTable>();
+    for (int room = 0; room < 30; ++room)
+        table.append({.host = fmt::format("Host{}", room),
+                      .curPlayers = 1,
+                      .maxPlayers = 3,
+                      .roomProps{.hostSettings = HostSettings{3, true, 40, false}}});
+    device.advance(1s);
+    ASSERT_GT(device.find<List>()->maxScrollPosition(), 0);
+
+    const auto& row = dynamic_cast<const Sprite&>(device.get("room_Host0"));
+    const std::vector<DisplayObject*> shown = device.shownObjects();
+    const auto cell = std::ranges::find_if(
+        shown, [&row](const DisplayObject* object) { return row.contains(*object) && object->shownText() == "40"; });
+    ASSERT_NE(cell, shown.end());
+    EXPECT_NEAR(device.get(localize("settings.cards")).globalBounds().center().x, (*cell)->globalBounds().center().x,
+                1);
+}
+
 TEST_F(MultiplayerScreenTest, TheSeatsDecideModeAndOptions) {
     openLobby(Value::map({{"flipCardManually", true}}));
     tapAll({"add_human", "add_human_online"});

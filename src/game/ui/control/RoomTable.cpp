@@ -79,11 +79,20 @@ void RoomTable::search(std::string_view text) {
     list_.scrollToIndex(list_.selectedIndex(), SCROLL_TIME);
 }
 
+// The headings stand over the rows' columns, which give way to the scroll bar while the rooms scroll.
 void RoomTable::draw() {
+    placeHeadings(size().width);
+    list_.validate();
+    if (const double rows = list_.contentBox().width; rows != size().width) {
+        placeHeadings(rows);
+        list_.validate();
+    }
+}
+
+void RoomTable::placeHeadings(double width) {
     const double gap = HEADING_GAP * iconSize_;
-    const auto roomIn = [this, gap](int column) {
-        return (column == 0 ? RoomItemRenderer::BIG_CELL_RATIO : RoomItemRenderer::SMALL_CELL_RATIO) * size().width -
-               gap;
+    const auto roomIn = [width, gap](int column) {
+        return (column == 0 ? RoomItemRenderer::BIG_CELL_RATIO : RoomItemRenderer::SMALL_CELL_RATIO) * width - gap;
     };
     // Captions wrap onto two lines at most, and all become smaller alike where one would need more room.
     const double twoLines = 2 * Label::sizeOf("0", MainTheme::LABEL_SMALL_LIGHT_CENTERED).height;
@@ -106,9 +115,9 @@ void RoomTable::draw() {
         captionsHeight = std::max(captionsHeight, caption->height());
     }
     for (int column = 0; column < RoomItemRenderer::COLUMNS; ++column) {
-        RoomItemRenderer::placeInColumn(headings_.childAt(column), column, {size().width, iconSize_});
+        RoomItemRenderer::placeInColumn(headings_.childAt(column), column, {width, iconSize_});
         Label& caption = *captions_[column];
-        RoomItemRenderer::placeInColumn(caption, column, {size().width, captionsHeight});
+        RoomItemRenderer::placeInColumn(caption, column, {width, captionsHeight});
         caption.setY(caption.y() + iconSize_ + gap);
     }
     const double top = iconSize_ + captionsHeight + 2 * gap;

@@ -27,6 +27,8 @@ protected:
     void draw() override;
 
 private:
+    /// Over columns `width` wide, and the list under them.
+    void placeHeadings(double width);
     void showRooms();
 
     double iconSize_;

@@ -32,9 +32,10 @@ Size TitledList::measure() {
 }
 
 void TitledList::draw() {
-    titles_.setWidth(size().width);
     list_.setY(titles_.height());
     list_.setSize(size().width, size().height - titles_.height());
+    list_.validate();
+    titles_.setWidth(list_.contentBox().width);
     if (spinner_)
         spinner_->centerAt(Rect::of(size()).center());
 }
