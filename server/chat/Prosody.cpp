@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
 
 namespace hd::server {
 
@@ -62,9 +65,10 @@ std::string findProgram() {
 sockaddr_un addressOf(const std::filesystem::path& path) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     if (path.native().size() >= sizeof(address.sun_path))
-        throw std::runtime_error(fmt::format("The chat cannot reach the server from {}, whose path is longer than {} "
-                                             "bytes. Choose a shorter folder with --dir.",
-                                             path.parent_path().string(), sizeof(address.sun_path) - 1));
+        throw std::runtime_error(
+            fmt::format("The chat cannot reach the server through {}, whose path is longer than {} "
+                        "bytes.",
+                        path.string(), sizeof(address.sun_path) - 1));
     path.native().copy(address.sun_path, sizeof(address.sun_path) - 1);
     return address;
 }
@@ -108,12 +112,30 @@ std::shared_ptr<const Descriptor> acceptFrom(const Descriptor& listener, pid_t p
 
 } // namespace
 
+Prosody::LinkFolder::LinkFolder(const std::filesystem::path& preferred) : path_(preferred) {
+    if ((preferred / LINK_NAME).native().size() < sizeof(sockaddr_un::sun_path))
+        return;
+    // mkdtemp makes it for its owner alone, as the umask does the chat's own folder.
+    std::string pattern = (std::filesystem::temp_directory_path() / "hauntdash-chat-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::system_error(errno, std::generic_category(), "Cannot make a folder for the chat's socket");
+    path_ = pattern;
+    temporary_ = true;
+}
+
+Prosody::LinkFolder::~LinkFolder() {
+    if (!temporary_)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 bool Prosody::isInstalled() {
     return !findProgram().empty();
 }
 
 Prosody::Prosody(const Settings& settings, EventLoop& loop, Oracle oracle)
-    : folder_(settings.folder), linkPath_(settings.folder / LINK_NAME),
+    : folder_(settings.folder), linkFolder_(settings.folder), linkPath_(linkFolder_.path() / LINK_NAME),
       environment_{"HAUNTDASH_CHAT_FOLDER=" + settings.folder.string(),
                    "HAUNTDASH_CHAT_LINK=" + linkPath_.string(),
                    "HAUNTDASH_CHAT_HOST=" + settings.host,

@@ -272,5 +272,17 @@ TEST_F(ChatTest, ProsodyIsRestartedAndNeverOutlivesTheServer) {
     EXPECT_FALSE(isChatUp());
 }
 
+/// A socket's address holds 107 bytes, fewer than a folder's path may have.
+class ChatInADeepFolderTest : public ServerTest {
+protected:
+    ChatInADeepFolderTest() : ServerTest({.chat = true, .folderSuffix = std::string(100, 'd')}) {}
+};
+
+TEST_F(ChatInADeepFolderTest, PlayersLogIn) {
+    ChatProbe chat(server);
+    chat.registerAccount(ann);
+    EXPECT_EQ(chat.logIn(ann), "ok");
+}
+
 } // namespace
 } // namespace hd

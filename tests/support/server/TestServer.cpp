@@ -16,7 +16,8 @@ constexpr auto PATIENCE = 60s;
 } // namespace
 
 TestServer::TestServer(ServerOptions options)
-    : options_(std::move(options)), folder_(std::filesystem::temp_directory_path() / ("hauntdash-" + makeUuid())) {
+    : options_(std::move(options)),
+      folder_(std::filesystem::temp_directory_path() / ("hauntdash-" + makeUuid() + options_.folderSuffix)) {
     // Parsing the system's roots for every connection takes seconds of its time limit under the sanitizers.
     setenv("SSL_CERT_FILE", "/dev/null", 1);
     try {

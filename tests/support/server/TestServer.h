@@ -25,6 +25,8 @@ struct ServerOptions {
     std::chrono::seconds idleTime{120};
     /// Further arguments for the server's command line.
     std::vector<std::string> arguments;
+    /// Lengthens the name of the server's folder, as a deep place would.
+    std::string folderSuffix;
 };
 
 /// The real `hauntdash-server` and its Prosody, on free loopback ports in a temporary folder. They run on the real
