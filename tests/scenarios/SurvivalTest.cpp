@@ -1,9 +1,12 @@
+#include "event/GameActions.h"
 #include "game/GameViewController.h"
+#include "game/data/GameResult.h"
 #include "game/data/GameRun.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
 #include "views/game_view/SettingsContainer.h"
 
@@ -101,6 +104,24 @@ TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {
     EXPECT_EQ(stored["maxScore"].asInt(), 1);
     EXPECT_EQ(stored["Survival"]["wrongAns"].asInt(), 1);
     EXPECT_FALSE(stored.contains("wins"));
+}
+
+TEST_F(Survival, AnOfferLeftOpenIsNoTimeOfPlay) {
+    std::optional<double> elapsed;
+    GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, &listening, [&](const GameResult& result) {
+        elapsed = result.players.front().statisticResult.elapsedTime;
+    });
+    waitForTheEnd();
+    device.advance(40s);
+    device.tap(localize("save_me"));
+    ending.reset();
+    waitForTheEnd();
+    device.advance(40s);
+    declineTheOffer();
+    // Two cards of nine seconds each, both left to run out.
+    ASSERT_TRUE(elapsed.has_value());
+    EXPECT_NEAR(*elapsed, 18, 0.1);
+    EXPECT_NEAR(FScoreboard("Survival").getScore(0).time, 18, 0.1);
 }
 
 TEST_F(Survival, ACardThatIsGrabbedWhileTheLastFigureReturnsIsStillTimed) {

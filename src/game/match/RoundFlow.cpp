@@ -232,11 +232,12 @@ void RoundFlow::endGame() {
     gameBus().dispatchEvent(GameEvent::GAME_OVER, {.wrongAnswer = wrongAnswer});
 }
 
-// Time can run out in the middle of anything.
+// Time can run out in the middle of anything. Whatever follows, such as Survival's offer to go on, is no time of play.
 void RoundFlow::onGameOver() {
     GameViewController::setGameIsOver(true);
     waits_.cancel();
     open_ = false;
+    statistics().stop();
     GameActions::dispatchGameAction(GameActionsEvents::LOCK_FIGURES);
 }
 
