@@ -40,6 +40,7 @@ void Hauntdash::showSplash() const {
 }
 
 void Hauntdash::startServices() {
+    DB::setAsideUnreadable();
     ProfileUtil::initialize();
     GameCenterController::init();
     StatisticsSender::initialize();

@@ -123,7 +123,9 @@ void GameEnding::closeGame() {
     if (gameSettings().isSingleplayerGame() && own.allScore() > 0)
         sendBestScore(own.name, own.allScore());
     submitToLeaderboard(own.allScore());
+    // The upload queue stores itself on this event, and the achievements that it brings are in the profile.
     GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, result);
+    ProfileUtil::store();
 }
 
 GameResult GameEnding::fixResult() const {

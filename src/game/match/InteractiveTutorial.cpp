@@ -238,6 +238,7 @@ void InteractiveTutorial::showClosingAlert() {
 
 void InteractiveTutorial::goOnToSurvival() {
     gameBus().dispatchEvent(GameEvent::TUTORIAL_CLOSED);
+    ProfileUtil::store();
     globalVars().toStartScreen = false;
     coverTable(*this, [this] {
         gameBus().dispatchEvent(GameEvent::GAME_RESET);

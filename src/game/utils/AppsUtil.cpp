@@ -95,6 +95,8 @@ void AppsUtil::createProfile(const std::string& name) {
         setLives(1);
     if (DB::getObject(RATE_DATA).isNull())
         DB::saveObject(RATE_DATA, Value::map({{"isRated", false}}));
+    ProfileUtil::saveProfiles();
+    DB::save({DB::PROFILES, LIVES_DATA, RATE_DATA});
 }
 
 int AppsUtil::getLives() {

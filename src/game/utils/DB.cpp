@@ -1,11 +1,34 @@
 #include "game/utils/DB.h"
 
 #include "game/utils/AppsUtil.h"
+#include "game/utils/FScoreboard.h"
+#include "game/utils/StatisticsSender.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/ResourceManager.h"
 
 namespace hd {
+
+namespace {
+constexpr std::string_view UNREADABLE = "Can't get data from local storage.";
+
+/// Every key that the game stores, besides the boards.
+constexpr std::string_view KEYS[]{"profiles",
+                                  "firstLaunch",
+                                  "lives",
+                                  "rate",
+                                  "prev_popup",
+                                  "rate_alert",
+                                  "facebook_invite",
+                                  "world_cup_popup_data",
+                                  "inGameHints",
+                                  "userSettings",
+                                  "isPushNotificationRegistered",
+                                  "gamesToSend",
+                                  "errors",
+                                  "deviceID",
+                                  "skipDeviceInfo"};
+} // namespace
 
 DB::DB() : folder_(runtime().dataDirectory()) {}
 
@@ -18,7 +41,7 @@ Value DB::getObject(std::string_view name, Value defaultValue) {
             return saveObject(name, std::move(stored));
     } catch (const std::runtime_error& error) {
         logWarning("{}", error.what());
-        AppsUtil::log("Can't get data from local storage.");
+        AppsUtil::log(std::string(UNREADABLE));
     }
     return defaultValue;
 }
@@ -29,17 +52,21 @@ Value DB::saveObject(std::string_view name, Value value) {
 
 void DB::save() {
     DB& self = instance();
-    std::vector<std::string_view> names;
-    for (const auto& entry : self.cache_)
-        names.push_back(entry.first);
-    if (self.write(names)) {
+    if (self.write({self.cache_.begin(), self.cache_.end()}))
         self.folder_.setIncomplete(false);
-        self.playerTold_ = false;
-    }
 }
 
 void DB::save(std::initializer_list<std::string_view> names) {
-    instance().write({names.begin(), names.end()});
+    DB& self = instance();
+    std::vector<Entry> values;
+    for (const std::string_view name : names)
+        if (const auto value = self.cache_.find(name); value != self.cache_.end())
+            values.emplace_back(*value);
+    self.write(values);
+}
+
+void DB::store(std::string_view name, const Value& value) {
+    instance().write({{std::string(name), value}});
 }
 
 bool DB::takeLostChanges() {
@@ -49,26 +76,38 @@ bool DB::takeLostChanges() {
     return lost;
 }
 
+void DB::setAsideUnreadable() {
+    const auto isStored = [](std::string_view key) {
+        return std::ranges::count(KEYS, key) > 0 || key.starts_with(FScoreboard::KEY_PREFIX);
+    };
+    // What the player would miss: their profiles, records and lives. The rest has its defaults.
+    const auto wouldBeMissed = [](std::string_view key) {
+        return key == PROFILES || key == StatisticsSender::GAMES || key == AppsUtil::LIVES_DATA ||
+               key.starts_with(FScoreboard::KEY_PREFIX);
+    };
+    if (std::ranges::any_of(instance().folder_.setAsideUnreadable(isStored), wouldBeMissed))
+        AppsUtil::log(std::string(UNREADABLE));
+}
+
 // A full disk fails every changed key alike: one line says so for all of them.
-bool DB::write(const std::vector<std::string_view>& names) {
+bool DB::write(const std::vector<Entry>& values) {
     std::vector<std::string_view> failed;
     std::string firstError;
-    for (const std::string_view name : names) {
-        const auto value = cache_.find(name);
-        if (value == cache_.end())
-            continue;
+    for (const auto& [name, value] : values) {
         try {
-            folder_.write(name, value->second);
+            folder_.write(name, value);
         } catch (const std::runtime_error& error) {
             if (failed.empty())
                 firstError = error.what();
             failed.push_back(name);
         }
     }
-    if (failed.empty())
+    if (failed.empty()) {
+        playerTold_ = false;
         return true;
+    }
 
-    logWarning("Could not store {} of {} values ({}): {}", failed.size(), names.size(), fmt::join(failed, ", "),
+    logWarning("Could not store {} of {} values ({}): {}", failed.size(), values.size(), fmt::join(failed, ", "),
                firstError);
     folder_.setIncomplete(true);
     if (!std::exchange(playerTold_, true))

@@ -22,12 +22,19 @@ public:
     static void save();
     /// Writes these values at once, as `save` does.
     static void save(std::initializer_list<std::string_view> names);
+    /// Writes a value that is kept elsewhere, such as a board, at once, as `save` does. It is not cached.
+    static void store(std::string_view name, const Value& value);
     /// Whether the last run ended with changes that could not be stored. It is told once.
     static bool takeLostChanges();
+    /// Moves every stored file that cannot be read aside, where no write will replace it, with a line in the log for
+    /// each. The player is told once if one held something they would miss. Called at start, before any is read.
+    static void setAsideUnreadable();
 
 private:
+    using Entry = std::pair<std::string, Value>;
+
     /// False when some could not be written.
-    bool write(const std::vector<std::string_view>& names);
+    bool write(const std::vector<Entry>& values);
 
     ValueFolder folder_;
     Value::Map cache_;

@@ -1,5 +1,6 @@
 #include "game/utils/FScoreboard.h"
 
+#include "game/utils/DB.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -18,7 +19,7 @@ int scoreOf(const Value& record) {
 } // namespace
 
 FScoreboard::FScoreboard(std::string_view id, int maxScores)
-    : folder_(runtime().dataDirectory()), key_("board_" + std::string(id)), maxScores_(maxScores) {
+    : folder_(runtime().dataDirectory()), key_(std::string(KEY_PREFIX) + std::string(id)), maxScores_(maxScores) {
     try {
         stored_ = folder_.read(key_);
     } catch (const std::runtime_error& error) {
@@ -38,11 +39,7 @@ void FScoreboard::addScore(const Entry& entry) {
 }
 
 void FScoreboard::store() {
-    try {
-        folder_.write(key_, stored_.set(LIST, Value::list(records_)));
-    } catch (const std::runtime_error& error) {
-        logWarning("Could not store a board: {}", error.what());
-    }
+    DB::store(key_, stored_.set(LIST, Value::list(records_)));
 }
 
 bool FScoreboard::canSubmitScore(int score) const {

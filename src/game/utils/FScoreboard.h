@@ -7,10 +7,13 @@
 
 namespace hd {
 
-/// The best results of one game mode on this device, best first. Every change is written at once.
+/// The best results of one game mode on this device, best first. Every change is written at once, and a failure is
+/// told to the player as one of `DB` is.
 class FScoreboard {
 public:
     static constexpr int TOP_TEN = 10;
+    /// Before the id, in the name of a board's file.
+    static constexpr std::string_view KEY_PREFIX = "board_";
 
     struct Entry {
         int score = 0;

@@ -23,6 +23,11 @@ void ProfileUtil::saveProfiles() {
         DB::saveObject(DB::PROFILES, profiles());
 }
 
+void ProfileUtil::store() {
+    saveProfiles();
+    DB::save({DB::PROFILES});
+}
+
 void ProfileUtil::createProfile(const std::string& name) {
     if (profiles().contains(name))
         return;
@@ -47,6 +52,7 @@ bool ProfileUtil::changeActiveProfileName(const std::string& name) {
         return false;
     all.set(name, all[getActiveProfileName()]);
     all.erase(std::exchange(instance().activeName_, name));
+    store();
     return true;
 }
 

@@ -14,6 +14,9 @@ public:
     static void initialize();
     /// Hands the profiles to `DB`, which writes them at its next `save`.
     static void saveProfiles();
+    /// Hands the profiles to `DB` and writes them at once, for what a crash must not take: a new or renamed profile,
+    /// a finished game or tutorial.
+    static void store();
 
     /// Every profile's record by its name.
     static Value profiles() { return instance().profiles_; }
@@ -25,7 +28,7 @@ public:
     static void createProfile(const std::string& name);
     /// Ignores a name that no profile has.
     static void setActiveProfile(const std::string& name);
-    /// False, and nothing changes, when the name is taken.
+    /// False, and nothing changes, when the name is taken. The new name is stored at once.
     static bool changeActiveProfileName(const std::string& name);
 
     /// The active profile's own maps: what is changed in them is kept. Without a profile they belong to nothing.

@@ -14,7 +14,6 @@ namespace hd {
 
 namespace {
 
-constexpr std::string_view GAMES = "gamesToSend";
 constexpr std::string_view ERRORS = "errors";
 constexpr std::string_view DEVICE_ID = "deviceID";
 constexpr std::string_view SKIP_DEVICE_INFO = "skipDeviceInfo";
@@ -87,6 +86,7 @@ void StatisticsSender::updateLastGame(std::string_view key, Value value) {
     self.lastGame_.set(key, std::move(value));
     if (self.games_.size() == self.gamesUnderWay_)
         self.games_.push_back(self.lastGame_);
+    store();
 }
 
 void StatisticsSender::save() {
@@ -94,6 +94,11 @@ void StatisticsSender::save() {
     DB::saveObject(GAMES, Value::list(self.games_));
     DB::saveObject(ERRORS, Value::list(self.errors_));
     DB::saveObject(DEVICE_ID, self.deviceID_);
+}
+
+void StatisticsSender::store() {
+    save();
+    DB::save({GAMES, ERRORS, DEVICE_ID, SKIP_DEVICE_INFO});
 }
 
 void StatisticsSender::send() {
@@ -122,6 +127,8 @@ void StatisticsSender::send() {
 void StatisticsSender::onGameResult(const GameResult& result) {
     lastGame_ = StatisticsRecords::game(result, location_).set("DeviceID", deviceID_);
     games_.push_back(lastGame_);
+    // Before the game shows as over: the process may end at any moment, and the game must still reach the server.
+    store();
     if (gameSettings().gameMode() == GameMode::VsWorld)
         send();
 }
@@ -132,8 +139,7 @@ void StatisticsSender::onUploaded(std::size_t games, std::size_t errors) {
     games_.erase(games_.begin(), games_.begin() + static_cast<std::ptrdiff_t>(games));
     errors_.erase(errors_.begin(), errors_.begin() + static_cast<std::ptrdiff_t>(errors));
     // At once: the application may be on its way out, and the stored queues still hold what has just been sent.
-    save();
-    DB::save({GAMES, ERRORS, SKIP_DEVICE_INFO});
+    store();
     if (games == MAX_GAMES || errors == MAX_ERRORS)
         send();
 }

@@ -13,9 +13,13 @@ namespace hd {
 struct GameResult;
 
 /// Queues a record of every finished game and uncaught error, and uploads them to the maker's server. The queues
-/// survive a restart, a failed upload leaves them for the next, and a successful one is stored at once.
+/// survive a restart: a finished game is stored as it is queued, a failed upload leaves the queues for the next, and a
+/// successful one is stored at once.
 class StatisticsSender final : public Owner, public Instance<StatisticsSender> {
 public:
+    /// The stored queue of games.
+    static constexpr std::string_view GAMES = "gamesToSend";
+
     /// Loads the queues and starts to record games.
     static void initialize();
     static void updateError(std::string_view message);
@@ -32,6 +36,8 @@ private:
     void followLocation();
     void onGameResult(const GameResult& result);
     void onUploaded(std::size_t games, std::size_t errors);
+    /// Hands the queues to `DB` and writes them at once.
+    static void store();
 
     Value::List games_;
     Value::List errors_;

@@ -1,6 +1,7 @@
 #include "platform/core/ValueFolder.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -98,6 +99,26 @@ void ValueFolder::write(std::string_view key, const Value& value) const {
         throw;
     }
     Descriptor(path_, O_RDONLY | O_DIRECTORY).sync();
+}
+
+// Every key's file has a name without a dot; drafts, the mark and what has been moved aside have one.
+std::vector<std::string>
+ValueFolder::setAsideUnreadable(const std::function<bool(std::string_view key)>& isStored) const {
+    std::vector<std::string> keys;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        const auto key = percentDecode(name == "%" ? "" : name);
+        if (name.find('.') != std::string::npos || !key || !isStored(*key))
+            continue;
+        try {
+            read(*key);
+        } catch (const std::runtime_error& unreadable) {
+            logWarning("{}", unreadable.what());
+            keys.push_back(*key);
+        }
+    }
+    return keys;
 }
 
 void ValueFolder::setIncomplete(bool incomplete) const {

@@ -3,7 +3,9 @@
 #include "platform/core/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace hd {
 
@@ -19,6 +21,9 @@ public:
     /// Returns once the value is on the disk; throws `std::runtime_error` when it could not be put there, and leaves
     /// nothing of the attempt behind.
     void write(std::string_view key, const Value& value) const;
+    /// Moves the files of these keys that cannot be read aside, as `read` does, with a line in the log for each, and
+    /// returns their keys. The folder may hold what is not its own: that is left alone.
+    std::vector<std::string> setAsideUnreadable(const std::function<bool(std::string_view key)>& isStored) const;
 
     /// A mark, kept across runs, that some values could not be stored. Setting it takes a name in the folder but no
     /// room for contents, so that it can be left on a full disk; where even that fails, there is no mark.

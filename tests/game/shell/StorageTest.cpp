@@ -117,6 +117,81 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndWhatTheExitCouldNotStoreIsToldAtTheNex
     EXPECT_FALSE(device.find(localize("error.changes_lost_at_exit")));
 }
 
+// A crash may come at any moment: each of these is on the disk before the player is shown the next thing.
+TEST_F(Storage, WhatAPlayerMakesOrFinishesIsOnTheDiskAtOnce) {
+    const ValueFolder disk(device.dataDirectory());
+    enterTutorial("Ann");
+    EXPECT_EQ(disk.read("profiles")["Ann"]["settings"]["cardNumber"], Value(20));
+    EXPECT_EQ(disk.read("lives"), Value(1));
+
+    go();
+    for (int grab = 0; grab < 6; ++grab)
+        grabRight();
+    device.tap(waitFor(localize("settings.close")));
+    EXPECT_EQ(disk.read("profiles")["Ann"]["achivements"]["complete_tutorial"], Value("unlocked"));
+
+    waitForViewSwitch();
+    go();
+    grabRight();
+    grabWrong();
+    waitFor("Save me!");
+    device.pressKey(Key::Back);
+    const Value record = disk.read("board_Survival")["localScoreboard"].at(0);
+    EXPECT_EQ(record["right"], Value(1));
+    EXPECT_EQ(disk.read("profiles")["Ann"]["statistics"]["Survival"]["gamesCnt"], Value(1));
+    ASSERT_EQ(disk.read("gamesToSend").size(), 1U);
+    EXPECT_EQ(disk.read("gamesToSend").at(0)["RightAnswers"], Value(1));
+    EXPECT_TRUE(disk.read("deviceID").asString().has_value());
+
+    EXPECT_TRUE(ProfileUtil::changeActiveProfileName("Anna"));
+    EXPECT_TRUE(disk.read("profiles").contains("Anna") && !disk.read("profiles").contains("Ann"));
+}
+
+TEST_F(Storage, AFullDiskAtTheEndOfAGameIsToldAtOnce) {
+    launchToCastle();
+    enterSurvival();
+    for (const char* key : {"board_Survival", "profiles", "gamesToSend"})
+        fs::create_symlink("/dev/full", device.dataDirectory() / (std::string(key) + ".new"));
+    go();
+    grabWrong();
+    waitFor("Save me!");
+    device.pressKey(Key::Back);
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("error.write_local_data_error")));
+}
+
+TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) {
+    const fs::path folder = device.dataDirectory();
+    const auto garble = [&](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            std::ofstream(folder / key) << "\xBF garbled";
+    };
+    const auto setAside = [&](const std::string& key) { return fs::exists(folder / (key + ".unreadable-1")); };
+    const auto launchAndCount = [&] {
+        testing::internal::CaptureStderr();
+        launch();
+        device.advance(1s);
+        const std::string log = testing::internal::GetCapturedStderr();
+        return std::ranges::distance(std::views::split(log, std::string_view("moved aside"))) - 1;
+    };
+
+    storeProfile();
+    garble({"rate", "prev_popup"});
+    fs::create_directory(folder / "content");
+    EXPECT_EQ(launchAndCount(), 2);
+    EXPECT_TRUE(setAside("rate") && setAside("prev_popup") && fs::is_directory(folder / "content"));
+    EXPECT_FALSE(device.find("Can't get data from local storage.")) << "nothing that the player would miss";
+
+    device.restart();
+    garble({"lives", "gamesToSend"});
+    fs::create_directory(folder / "board_Survival");
+    EXPECT_EQ(launchAndCount(), 3);
+    EXPECT_TRUE(setAside("lives") && setAside("gamesToSend") &&
+                fs::is_directory(folder / "board_Survival.unreadable-1"));
+    EXPECT_TRUE(device.find("Can't get data from local storage."));
+    EXPECT_EQ(AppsUtil::getLives(), 0);
+}
+
 TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {
     const ValueFolder disk(device.dataDirectory());
     constexpr std::size_t LENGTH = 200'000;
@@ -134,6 +209,7 @@ TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {
 }
 
 TEST_F(Storage, ABoardKeepsItsBestTenInOrder) {
+    launch();
     for (const int score : {3, 9, 1, 7, 5, 2, 8, 6, 4, 10, 11})
         FScoreboard("Hotseat", FScoreboard::TOP_TEN).addScore({.score = score, .name = "Ann"});
     const FScoreboard board("Hotseat", FScoreboard::TOP_TEN);

@@ -163,6 +163,9 @@ void SaveMeScreen::decide(State decision) {
     state_ = decision;
     setEnabled(false);
     closeAnimation();
+    // A declined game is over at once, and is stored before anything shows it as done.
+    if (decision == State::Declining)
+        settle();
 }
 
 void SaveMeScreen::withdraw() {

@@ -12,7 +12,7 @@ class Button;
 /// exactly one of GameEvent::SAVE_ME and CLOSE, also when a popup takes its place.
 class SaveMeScreen final : public GenericScreen {
 public:
-    /// The player has declined.
+    /// The player has declined. It comes at once, while the offer slides away.
     static constexpr Event<> CLOSE{"close"};
 
     explicit SaveMeScreen(std::string avatarName);
