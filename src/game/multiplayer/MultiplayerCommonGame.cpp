@@ -44,8 +44,12 @@ MultiplayerCommonGame::MultiplayerCommonGame(GameView& gameView, GameConfigurati
 }
 
 void MultiplayerCommonGame::subscribe() {
-    for (const auto& event : {MultiplayerEvent::CHAT_MESSAGE_RECEIVED, MultiplayerEvent::CHAT_PRIVATE_MESSAGE_RECEIVED})
-        multiplayer().addEventListener(event, &channel_, &RoomChannel::receive);
+    multiplayer().addEventListener(MultiplayerEvent::CHAT_MESSAGE_RECEIVED, &channel_, &RoomChannel::receive);
+    multiplayer().addEventListener(MultiplayerEvent::CHAT_PRIVATE_MESSAGE_RECEIVED, &channel_,
+                                   &RoomChannel::receiveResent);
+    channel_.addEventListener(RoomChannel::CHAT_RECOVERED, this, [](const ChatLine& line) {
+        multiplayer().dispatchEvent(MultiplayerEvent::CHAT_MESSAGE_RECOVERED, line);
+    });
     channel_.addEventListener(RoomChannel::COMMAND, this, &MultiplayerCommonGame::onCommand);
     Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_JOINED_ROOM, this,
                                             [this](const RoomUser& arrival) { channel_.addUsers({arrival.user}); });

@@ -74,6 +74,9 @@ struct MultiplayerEvent {
     /// Every group message, this device's own too.
     static constexpr Event<ChatLine> CHAT_MESSAGE_RECEIVED{"chatMessageReceived"};
     static constexpr Event<ChatLine> CHAT_PRIVATE_MESSAGE_RECEIVED{"chatPrivateMessageReceived"};
+    /// In a room game, a line of the chat that this device missed in an outage and has been sent again. One that it
+    /// had already, as the others may send after a long chat, does not come here.
+    static constexpr Event<ChatLine> CHAT_MESSAGE_RECOVERED{"chatMessageRecovered"};
 
     static constexpr Event<> CHAT_CONNECTION_RECOVERED{"chatConnectionRecovered"};
     static constexpr Event<> CHAT_CONNECTION_RECOVERY_FAILED{"chatConnectionRecoveryFailed"};

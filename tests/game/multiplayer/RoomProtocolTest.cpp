@@ -169,6 +169,26 @@ TEST_F(RoomChannelTest, CutsALongHistoryToOneLineOfTheChatLeavingOutWhatIsOverFi
     EXPECT_TRUE(kept.size() < 200 && std::ranges::count(kept, longer) == std::ssize(kept));
 }
 
+TEST_F(RoomChannelTest, TakesWhatALongRequestLeftOutOnlyOnceWhenItComesAgain) {
+    std::vector<ChatLine> recovered;
+    channel.addEventListener(RoomChannel::CHAT_RECOVERED, &channel,
+                             [&](const ChatLine& line) { recovered.push_back(line); });
+    std::vector<ChatLine> chat;
+    for (int i = 0; i < 130; ++i)
+        channel.receive(chat.emplace_back("Ann", fmt::format("{:0>495}", i)));
+    channel.requestMissingMessages();
+    const std::size_t leftOut = chat.size() - MultiplayerCommand::parse(sent.back()).value().history.size();
+    ASSERT_GT(leftOut, 0U);
+
+    // Ann sends again what the request lacks: the lines left out, and one that was said during the outage.
+    const ChatLine missed{"Ann", "missed"};
+    for (std::size_t i = 0; i < leftOut; ++i)
+        channel.receiveResent(chat[i]);
+    channel.receiveResent(missed);
+    channel.receiveResent(chat[0]);
+    EXPECT_THAT(recovered, ElementsAre(missed, chat[0])) << "a line said twice is shown twice";
+}
+
 TEST(EloRaiting, PairsEveryPlayerWithEveryOther) {
     const EloRaiting three({{"A", 1500, 5}, {"B", 1500, 3}, {"C", 1800, 3}});
     EXPECT_EQ(three.getPlayerRaiting("A"), 1534);

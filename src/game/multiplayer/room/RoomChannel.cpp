@@ -37,6 +37,16 @@ void RoomChannel::receive(const ChatLine& line) {
     deliverDue();
 }
 
+void RoomChannel::receiveResent(const ChatLine& line) {
+    if (const auto known = std::ranges::find(leftOut_, line); known != leftOut_.end()) {
+        leftOut_.erase(known);
+        return;
+    }
+    if (!MultiplayerCommand::parse(line.message))
+        dispatchEvent(CHAT_RECOVERED, line);
+    receive(line);
+}
+
 bool RoomChannel::maySend(const std::string& sender, const MultiplayerCommand& command) const {
     const auto speaksFor = [&](const std::string& player) {
         return player == sender || (sender == host_ && std::ranges::count(hostsPlayers_, player) > 0);
@@ -111,7 +121,8 @@ void RoomChannel::deliverDue() {
 }
 
 // The request is one line of the chat, and a long game's history may not fit. What it leaves out, the others send
-// again: so out go first the commands of turns that are over, which are dropped again here, and then the oldest lines.
+// again: so out go first the commands of turns that are over, which are dropped again here, and then the oldest lines,
+// which are not taken twice.
 void RoomChannel::requestMissingMessages() {
     MultiplayerCommand request{.kind = REQUEST_MISSING_MESSAGES, .history = history_};
     if (!ChatRoom::fits(request.toLine())) {
@@ -127,6 +138,9 @@ void RoomChannel::requestMissingMessages() {
     };
     keepFrom(*std::ranges::partition_point(std::views::iota(std::size_t{0}, kept.size() + 1),
                                            [&](std::size_t first) { return !keepFrom(first); }));
+    leftOut_ = history_;
+    for (const ChatLine& line : request.history)
+        leftOut_.erase(std::ranges::find(leftOut_, line));
     send(std::move(request));
 }
 

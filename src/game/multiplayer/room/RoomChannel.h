@@ -16,6 +16,8 @@ public:
     static constexpr Event<MultiplayerCommand> COMMAND{"command"};
     /// Carries the name of a user who is back from an outage.
     static constexpr Event<std::string> USER_RECOVERED{"userRecovered"};
+    /// A line of the chat that was missed here and has been sent again by the one who said it.
+    static constexpr Event<ChatLine> CHAT_RECOVERED{"chatRecovered"};
 
     struct Wire {
         std::function<void(const std::string& line)> toRoom;
@@ -28,8 +30,10 @@ public:
     bool isHost() const { return ownName_ == host_; }
 
     void send(MultiplayerCommand command);
-    /// For every line of the chat room, group or private, this device's own too.
+    /// For every group line of the chat room, this device's own too.
     void receive(const ChatLine& line);
+    /// For every private line, which is one sent again after an outage.
+    void receiveResent(const ChatLine& line);
     void requestMissingMessages();
 
     // What has been waiting for one of these changes is handed on during the call.
@@ -61,6 +65,8 @@ private:
     std::vector<Received> waiting_;
     bool delivering_ = false;
     std::vector<ChatLine> history_;
+    /// What this device had and left out of its last request, which the others send again all the same.
+    std::vector<ChatLine> leftOut_;
 };
 
 } // namespace hd

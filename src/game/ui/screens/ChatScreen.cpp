@@ -36,7 +36,7 @@ void ChatScreen::initializeScreen() {
     });
     setTexts();
     ResourceManager::instance().addEventListener(ResourceManager::CHANGE, this, &ChatScreen::setTexts);
-    for (const auto& event : {MultiplayerEvent::CHAT_MESSAGE_RECEIVED, MultiplayerEvent::CHAT_PRIVATE_MESSAGE_RECEIVED})
+    for (const auto& event : {MultiplayerEvent::CHAT_MESSAGE_RECEIVED, MultiplayerEvent::CHAT_MESSAGE_RECOVERED})
         multiplayer().addEventListener(event, this, &ChatScreen::onMessage);
     MainUI::instance().addEventListener(UIEvent::LOG, this,
                                         [this](const std::string& text) { append("<LOG> : " + text); });
