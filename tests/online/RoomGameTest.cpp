@@ -246,6 +246,43 @@ TEST_F(RoomGameTest, AClaimThatOnlyOneDeviceHeardBeforeItsPlayerLeftSplitsNoScor
     finish({&ann, &bo});
 }
 
+TEST_F(RoomGameTest, ALongChatIsShownOnceAcrossAnOutage) {
+    RemoteGame& ann = launch("Ann");
+    RemoteGame& bo = launch("Bo");
+    createRoom(ann, {"human_online"});
+    join(bo);
+    const auto shown = [](RemoteGame& device) {
+        std::vector<std::string> lines;
+        const Value chat = device.chat();
+        // Each line by its number, which is short enough to read in a failure.
+        for (const Value& line : chat.items())
+            if (line.asString().value().starts_with("Ann: "))
+                lines.push_back(line.asString().value().substr(0, 8));
+        return lines;
+    };
+    // Long lines in a script of three bytes to a letter: more than the history of one request can carry.
+    std::vector<std::string> expected;
+    for (int line = 1; line <= 48; ++line) {
+        std::string said = fmt::format("{:0>3}", line);
+        for (int letter = 0; letter < 497; ++letter)
+            said += "界";
+        ann.say(said);
+        expected.push_back(("Ann: " + said).substr(0, 8));
+    }
+    bo.awaitState([&](const Value&) { return shown(bo).size() == expected.size(); });
+
+    Relay& bosChat = *bo.relays()[1];
+    bosChat.set(Relay::State::Cut);
+    ann.say("Meanwhile");
+    expected.push_back("Ann: Mea");
+    std::this_thread::sleep_for(1s);
+    bosChat.set(Relay::State::Up);
+    bo.awaitState([&](const Value&) { return !shown(bo).empty() && shown(bo).back() == expected.back(); });
+    // What is sent again comes in one go, once the chat is back.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(shown(bo), expected);
+}
+
 class OutageTest : public RoomFixture {
 protected:
     explicit OutageTest(ServerOptions options = {}) : RoomFixture(std::move(options)) {}

@@ -7,6 +7,9 @@
 #include "game/data/GameResult.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/renderers/ChatItemRenderer.h"
+#include "game/utils/DB.h"
+#include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/GameView.h"
 #include "views/game_view/CardPlace.h"
@@ -28,6 +31,23 @@ bool hasInput() {
     return poll(&input, 1, 0) > 0;
 }
 
+DeviceOptions optionsFor(const std::string& name, const std::filesystem::path& dataDirectory) {
+    DeviceOptions options{.screen{1024, 768}, .seed = std::hash<std::string>()(name), .dataDirectory = dataDirectory};
+    // Each run is a new launch of the same device, whose games the server tells apart by their times.
+    if (!dataDirectory.empty())
+        options.date = std::chrono::floor<Milliseconds>(std::chrono::system_clock::now());
+    return options;
+}
+
+/// Every line of the chat panel, also while it is hidden.
+void collectChat(const DisplayObject& object, Value& lines) {
+    if (const auto* line = dynamic_cast<const ChatItemRenderer*>(&object))
+        lines.push(line->text());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const DisplayObject* child : sprite->children())
+            collectChat(*child, lines);
+}
+
 int seatOf(const Value& name) {
     const PlayerList& players = GameView::instance().players();
     return static_cast<int>(std::ranges::find(players, name.asString(), &PlayerData::name) - players.begin());
@@ -35,12 +55,18 @@ int seatOf(const Value& name) {
 
 } // namespace
 
-Puppet::Puppet(const std::string& name, const Value& settings)
-    : GameDriver({.screen{1024, 768}, .seed = std::hash<std::string>()(name)}) {
+Puppet::Puppet(const std::string& name, const Value& settings, const std::filesystem::path& dataDirectory)
+    : GameDriver(optionsFor(name, dataDirectory)) {
     build = BuildSettings::fromEnvironment();
-    storeProfile(name, settings);
-    launchToCastle();
-    enterLobby();
+    if (dataDirectory.empty()) {
+        storeProfile(name, settings);
+        launchToCastle();
+        enterLobby();
+    } else if (ValueFolder(dataDirectory).read(DB::PROFILES).isNull()) {
+        launch();
+    } else {
+        launchToCastle();
+    }
     MainUI::instance().showInGameHints = false;
 
     gameBus().addEventListener(GameEvent::NEW_CARD, this, [this] {
@@ -63,6 +89,8 @@ void Puppet::serve() {
         }
         device.advanceFrames();
         followPlan();
+        if (churning_)
+            churn();
         if (const auto errors = device.takeErrors(); !errors.empty())
             throw std::runtime_error(errors.front());
         std::this_thread::sleep_until(began + std::min<Seconds>(scheduler().now() - before, LONGEST_MOVE) / speed_);
@@ -77,6 +105,11 @@ Value Puppet::obey(const Value& order) {
         return state();
     if (verb == "shows")
         return device.find(text) != nullptr;
+    if (verb == "chat") {
+        Value lines = Value::list();
+        collectChat(device.stage(), lines);
+        return lines;
+    }
     if (verb == "localize")
         return localize(text);
     if (verb == "tap" || verb == "swipe") {
@@ -89,6 +122,17 @@ Value Puppet::obey(const Value& order) {
         device.pressKey(Key::SelectAll);
         device.type(text);
         device.pressKey(Key::Enter);
+    } else if (verb == "say") {
+        Multiplayer::sendChat(text);
+    } else if (verb == "door") {
+        waitUntil("the castle's door", [this] {
+            DisplayObject* door = entry(Assets::DOOR_BUTTON);
+            return door && !device.find("title") && device.stage().hitTest(door->globalBounds().center()) == door;
+        });
+        device.advance(1s);
+        device.tap(*entry(Assets::DOOR_BUTTON));
+    } else if (verb == "churn") {
+        churning_ = true;
     } else if (verb == "lobby") {
         waitUntil("the castle", [this] { return entry(Assets::CHIMNAY_BUTTON) && !device.find("cover"); });
         device.advance(1s);
@@ -146,6 +190,13 @@ std::optional<Point> Puppet::reach(const std::string& nameOrText) {
         if (hit == target.get())
             return point;
     return std::nullopt;
+}
+
+void Puppet::churn() {
+    const bool music = ProfileUtil::getActiveProfileSettings()["isMusicEnabled"].asBool().value_or(true);
+    ProfileUtil::updateActiveProfileSettings(Value::map({{"isMusicEnabled", !music}}));
+    device.minimise();
+    device.restore();
 }
 
 void Puppet::planRound() {

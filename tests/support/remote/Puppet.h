@@ -10,8 +10,10 @@ namespace hd {
 /// far as the machine allows, so that a starved process plays slowly instead of missing its turn.
 class Puppet final : public GameDriver, public Owner {
 public:
-    /// Launches with a stored profile, and goes to the multiplayer screen.
-    Puppet(const std::string& name, const Value& settings);
+    /// Launches with a stored profile, and goes to the multiplayer screen. With a data folder of its own, which
+    /// outlives the process, it launches with what is stored there instead, as a newcomer if that is no profile, and
+    /// stays at the castle.
+    Puppet(const std::string& name, const Value& settings, const std::filesystem::path& dataDirectory = {});
 
     /// Answers each line of the standard input with one of output, and plays on in between, until an empty one.
     void serve();
@@ -23,6 +25,8 @@ private:
     std::optional<Point> reach(const std::string& nameOrText);
     void planRound();
     void followPlan();
+    /// As a player who switches the music on or off and leaves the game each time: every time a save that writes.
+    void churn();
 
     double speed_ = 1;
     /// For each round the grabs to make, as RemoteGame::plan sends them.
@@ -31,6 +35,7 @@ private:
     std::optional<Milliseconds> cardSeenAt_;
     std::deque<Value> grabsDue_;
     std::string winner_;
+    bool churning_ = false;
 };
 
 } // namespace hd

@@ -26,6 +26,10 @@ RemoteGame::RemoteGame(const TestServer& server, std::string name, const Value& 
     : name_(std::move(name)), webRelay_(server.port()), chatRelay_(server.chatPort()),
       process_({PUPPET_PROGRAM, name_, options.toJson()}, environmentFor(server, webRelay_, chatRelay_)) {}
 
+RemoteGame::RemoteGame(const TestServer& server, std::string name, const std::filesystem::path& dataDirectory)
+    : name_(std::move(name)), webRelay_(server.port()), chatRelay_(server.chatPort()),
+      process_({PUPPET_PROGRAM, name_, "{}", dataDirectory.string()}, environmentFor(server, webRelay_, chatRelay_)) {}
+
 void RemoteGame::tap(const std::string& nameOrText, Where where) {
     retry([&] { return tryTap(nameOrText); }, where);
 }
@@ -74,6 +78,11 @@ void RemoteGame::freeze(Seconds time) {
 bool RemoteGame::quit() {
     process_.writeLine("");
     return process_.wait() == 0;
+}
+
+void RemoteGame::crash() {
+    process_.signal(SIGKILL);
+    process_.wait();
 }
 
 Value RemoteGame::ask(std::string_view verb, Value argument) {

@@ -27,6 +27,9 @@ public:
     };
 
     RemoteGame(const TestServer& server, std::string name, const Value& options);
+    /// A device that keeps what it stores in that folder, from one process to the next. It begins at the castle, or
+    /// where a newcomer begins.
+    RemoteGame(const TestServer& server, std::string name, const std::filesystem::path& dataDirectory);
 
     const std::string& name() const { return name_; }
 
@@ -45,6 +48,8 @@ public:
     /// "held".
     Value state() { return ask("state"); }
     bool shows(const std::string& nameOrText) { return ask("shows", nameOrText).asBool().value(); }
+    /// Every line of the chat panel, while it is open, also those scrolled out of sight.
+    Value chat() { return ask("chat"); }
     std::string text(const std::string& key) { return ask("localize", key).asString().value(); }
     void saveScreenshot(const std::string& name) { ask("screenshot", name); }
 
@@ -61,6 +66,14 @@ public:
     std::array<Relay*, 2> relays() { return {&webRelay_, &chatRelay_}; }
     /// Closes the game, and tells whether it ended well.
     bool quit();
+    /// Ends the process at once, as `kill -9` does.
+    void crash();
+    /// Has the device send a line to the room's chat, as its chat panel would.
+    void say(const std::string& line) { ask("say", line); }
+    /// Taps the castle's door, once it can be.
+    void enterByTheDoor() { ask("door"); }
+    /// Makes the device save over and over, until it ends.
+    void keepSaving() { ask("churn"); }
 
 private:
     Value ask(std::string_view verb, Value argument = {});
