@@ -2,6 +2,7 @@
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/screens/RecoveringConnectionPopup.h"
+#include "platform/ui/ResourceManager.h"
 #include "support/online/OnlineFixture.h"
 #include "support/server/ChatProbe.h"
 #include "support/server/RoomsProbe.h"
@@ -152,9 +153,9 @@ TEST_F(HubTest, ALongOutageIsGivenUpOnceAfterThirtySeconds) {
     openRoom();
     recoverLikeAGame();
     setNetwork(Relay::State::Cut);
-    await("28");
+    await(localize("connection.seconds_left", "28"));
     device.advance(27s);
-    EXPECT_TRUE(device.find("1"));
+    EXPECT_TRUE(device.find("1 s left"));
     EXPECT_TRUE(counts.empty());
 
     device.advance(40s);

@@ -3,6 +3,7 @@
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/ui/MainTheme.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ResourceManager.h"
 
 namespace hd {
 
@@ -12,6 +13,10 @@ constexpr int SECONDS = static_cast<int>((AppWarp::RECOVERY_ALLOWANCE_TIME - 2s)
 constexpr double MARGIN = 5;
 constexpr StyleNames STYLE = MainTheme::LABEL_SMALL_LIGHT_LEFTALIGNED;
 
+std::string secondsText(int seconds) {
+    return localize("connection.seconds_left", std::to_string(seconds));
+}
+
 } // namespace
 
 RecoveringUserItemRenderer::RecoveringUserItemRenderer(const std::string& username, double width)
@@ -19,7 +24,7 @@ RecoveringUserItemRenderer::RecoveringUserItemRenderer(const std::string& userna
       seconds_(add<Label>("", STYLE)), countdown_(*this, 1s, SECONDS, [this] { showSecondsLeft(); }) {
     setWidth(width);
     name_.setOverflow(Overflow::Shrink);
-    name_.setWidth(width - 2 * MARGIN - Label::sizeOf("999", STYLE).width);
+    name_.setWidth(width - 2 * MARGIN - Label::sizeOf(secondsText(SECONDS), STYLE).width);
     showSecondsLeft();
     countdown_.onComplete([this] { dispatchEvent(REMOVE_PLAYER); });
     countdown_.start();
@@ -30,7 +35,7 @@ const std::string& RecoveringUserItemRenderer::username() const {
 }
 
 void RecoveringUserItemRenderer::showSecondsLeft() {
-    seconds_.setText(std::to_string(SECONDS - countdown_.currentCount()));
+    seconds_.setText(secondsText(SECONDS - countdown_.currentCount()));
 }
 
 } // namespace hd
