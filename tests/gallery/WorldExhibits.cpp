@@ -34,9 +34,10 @@ CupCalendar calendar() {
     std::vector<CupEvent> events;
     for (int week = -4; week < 10; ++week) {
         const Date start = scheduler().date() - 50h + week * 168h;
-        const Date end = start + 168h;
-        events.push_back(
-            {"id", week % 4 == 0 ? "Grand Slam" : "Open", start, end, formatCetDate(start), formatCetDate(end)});
+        // A calendar of the host's own may end its events on the last second of a day.
+        const Date end = start + 168h - 1s;
+        events.push_back({"id", week % 4 == 0 ? "Grand Slam" : "Open", start, end, formatCetDate(start),
+                          formatCetDate(end) + " 23:59:59"});
     }
     return CupCalendar(std::move(events));
 }

@@ -1,6 +1,11 @@
 #include "game/menus/MenuFixture.h"
 #include "game/ui/control/RankTable.h"
+#include "game/ui/screens/WorldCupEventsTab.h"
+#include "game/ui/screens/WorldCupScreen.h"
+#include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/text/TextField.h"
 
 namespace hd {
 
@@ -64,6 +69,27 @@ TEST_F(Records, StatisticsCopeWithGamesWithoutGrabsAndWithMissingFigures) {
     EXPECT_EQ(textOf("statistics.average"), "0 s");
     EXPECT_EQ(textOf("statistics.wins"), "0");
     closeMenu();
+}
+
+TEST_F(Records, TheCalendarDrawsItsDatesAlikeWhetherOrNotTheyGiveATime) {
+    launchToCastle();
+    MainUI::records().worldCupScreenData.curTabScreenId = WorldCupScreen::EVENTS;
+    MainUI::show(MainUI::WORLD_CUP);
+    waitForScreen(MainUI::WORLD_CUP);
+    const Date start = scheduler().date();
+    device.find<WorldCupEventsTab>()->showCalendar(
+        CupCalendar({{"spring", "Grand Slam", start, start + 168h, "2027-03-20", "2027-03-28"},
+                     {"eve", "Open", start + 170h, start + 175h, "2027-10-31 18:00:00", "2027-10-31 23:59:59"}}));
+    for (const Size screen : {Size{1280, 800}, Size{720, 1280}}) {
+        device.resize(screen);
+        device.advance(0.5s);
+        std::set<double> sizes;
+        for (const TextField* cell : device.findAll<TextField>()) {
+            if (cell->text().starts_with("2027-"))
+                sizes.insert(std::round(cell->layout().lineHeight() * cell->globalTransform().a * 100));
+        }
+        EXPECT_EQ(sizes.size(), 1U) << screen.width;
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@ public:
     }
 
     List& list() { return list_; }
+    ColumnsItemRenderer& titles() { return titles_; }
     /// Shows or removes a spinner in its middle.
     void setLoading(bool loading);
     /// Selects a row and scrolls to it.

@@ -5,16 +5,23 @@
 
 namespace hd {
 
-/// A row of the world cup's calendar: category, start and end. An event that is running stands out.
+/// A row of the world cup's calendar: category, start and end. An event that is running stands out. The two dates
+/// share the width to spare, and are drawn alike when the calendar gives a time of day to some of them.
 class WorldCupCalendarItemRenderer final : public ColumnsItemRenderer {
 public:
-    WorldCupCalendarItemRenderer() : ColumnsItemRenderer(SAMPLES) {}
+    WorldCupCalendarItemRenderer() : ColumnsItemRenderer(SAMPLES, {START, END}) {}
 
     void setData(const CupEvent& event, bool isActive) {
         setCells({event.category, event.startText, event.endText}, isActive);
     }
+    /// Makes both date columns of a row of the calendar, or of its titles, wide enough for the widest date.
+    static void fitDates(ColumnsItemRenderer& row, std::string_view widest) {
+        row.fitColumn(START, widest);
+        row.fitColumn(END, widest);
+    }
 
 private:
+    static constexpr std::size_t START = 1, END = 2;
     static constexpr std::string_view SAMPLES[] = {"Grand Slam", "XXXX-XX-XX", "XXXX-XX-XX"};
 };
 

@@ -15,6 +15,7 @@ void WorldCupEventsTab::initializeScreen() {
     hideFrame();
     table_.list().setRows<WorldCupCalendarItemRenderer>([this](WorldCupCalendarItemRenderer& row, int index) {
         row.setData(events_[index], events_[index].isRunningAt(scheduler().date()));
+        WorldCupCalendarItemRenderer::fitDates(row, widestDate_);
     });
     table_.list().addEventListener(List::ITEM_TRIGGERED, this, &WorldCupEventsTab::openEvent);
     WorldCup::requestCalendar(*this, [this](const CupCalendar& calendar) { showCalendar(calendar); });
@@ -22,6 +23,15 @@ void WorldCupEventsTab::initializeScreen() {
 
 void WorldCupEventsTab::showCalendar(const CupCalendar& calendar) {
     events_ = calendar.events();
+    widestDate_.clear();
+    double widest = 0;
+    for (const CupEvent& event : events_) {
+        for (const std::string* date : {&event.startText, &event.endText}) {
+            if (const double width = Label::sizeOf(*date).width; width > widest)
+                std::tie(widest, widestDate_) = std::tie(width, *date);
+        }
+    }
+    WorldCupCalendarItemRenderer::fitDates(table_.titles(), widestDate_);
     int chosen = List::NONE;
     for (int index = 0; index < std::ssize(events_); ++index) {
         if (data_.pid.empty() ? events_[index].isRunningAt(scheduler().date()) : events_[index].pid == data_.pid)
