@@ -147,7 +147,16 @@ TEST_F(Messages, TheRoomsNewsShowsNamesAsTheyAre) {
     multiplayer().dispatchEvent(MultiplayerEvent::READY_PLAYERS_NUMBER_CHANGED, {3, 1});
     multiplayer().dispatchEvent(MultiplayerEvent::READY_PLAYERS_NUMBER_CHANGED, {3, 3});
     Multiplayer::appWarp().dispatchEvent(AppWarpEvent::USER_LEFT_ROOM, {.user = "Bob"});
+    device.advance(0.1s);
     EXPECT_EQ(newMessages(), (Texts{"<b>{0} has come in.", "Bob is ready!", "Waiting for 2 more…", "Bob has left."}));
+
+    // As the room game does when the host leaves before the game: the lobby's word is the last.
+    const Owner roomGame;
+    Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_LEFT_ROOM, &roomGame,
+                                            [](const RoomUser&) { multiplayer().deactivate(); });
+    Multiplayer::appWarp().dispatchEvent(AppWarpEvent::USER_LEFT_ROOM, {.user = "Bob"});
+    device.advance(5s);
+    EXPECT_EQ(newMessages(), Texts{});
 }
 
 TEST_F(Messages, AChallengeIsAnsweredByTheNextGameAloneUnlessItIsLeft) {

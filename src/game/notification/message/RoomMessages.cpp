@@ -3,6 +3,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
 #include "game/notification/message/TextMessage.h"
+#include "platform/core/Scheduler.h"
 
 namespace hd {
 
@@ -11,9 +12,15 @@ RoomMessages::RoomMessages() {
     rooms.addEventListener(AppWarpEvent::USER_JOINED_ROOM, this, [](const RoomUser& guest) {
         messageInitiated({"user_joined_room", {guest.user}});
     });
-    rooms.addEventListener(AppWarpEvent::USER_LEFT_ROOM, this, [](const RoomUser& guest) {
-        messageInitiated({"user_left_room", {guest.user}});
+    // When a departure closes the room, as the host's may, the lobby says so, and the news of it would only follow
+    // the player there. The room game hears of it after this, so the news waits for the end of the delivery.
+    rooms.addEventListener(AppWarpEvent::USER_LEFT_ROOM, this, [this](const RoomUser& guest) {
+        scheduler().after(departures_, 0ms, [guest] {
+            if (!multiplayer().isDeactivating())
+                messageInitiated({"user_left_room", {guest.user}});
+        });
     });
+    multiplayer().addEventListener(MultiplayerEvent::MULTIPLAYER_DEACTIVATED, this, [this] { departures_.cancel(); });
     multiplayer().addEventListener(MultiplayerEvent::ONLINE_PLAYER_READY, this, [](const std::string& name) {
         messageInitiated({"online_player_ready", {name}});
     });

@@ -8,6 +8,10 @@ namespace hd {
 class RoomMessages final : public Owner {
 public:
     RoomMessages();
+
+private:
+    /// The news of departures that have still to be told.
+    Scope departures_;
 };
 
 } // namespace hd
