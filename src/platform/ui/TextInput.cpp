@@ -78,7 +78,9 @@ void TextInput::setFocus() {
     }
     focused_ = this;
     listenWhileFocused();
-    keyboard().startTextInput(globalBounds());
+    if (!readOnly_) {
+        keyboard().startTextInput(globalBounds());
+    }
     edit([this] {
         if (selectsAllOnFocus_) {
             editor_.selectAll();
@@ -144,6 +146,9 @@ void TextInput::removedFromStage() {
 
 void TextInput::listenWhileFocused() {
     keyboard().addEventListener(Keyboard::KEY_DOWN, &focus_, [this](const KeyPress& press) { onKey(press); });
+    if (readOnly_) {
+        return listenForTheEndOfTheFocus();
+    }
     keyboard().addEventListener(Keyboard::TEXT_INPUT, &focus_, [this](const std::string& typed) {
         composition_.clear();
         edit([&] { editor_.insert(unicode::decode(typed)); });
@@ -155,6 +160,10 @@ void TextInput::listenWhileFocused() {
         softKeyboardOpen_ = height > 0;
         softKeyboardOpen_ ? dispatchEvent(SOFT_KEYBOARD_ACTIVATE, height) : dispatchEvent(SOFT_KEYBOARD_DEACTIVATE);
     });
+    listenForTheEndOfTheFocus();
+}
+
+void TextInput::listenForTheEndOfTheFocus() {
     Stage::instance().addEventListener(TOUCH, &focus_, [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began && !(touch.target && contains(*touch.target))) {
             clearFocus();
@@ -225,16 +234,16 @@ void TextInput::applyKey(const KeyPress& press) {
     case Key::SelectAll:
         return editor_.selectAll();
     case Key::Backspace:
-        return editor_.eraseBefore();
+        return readOnly_ ? void() : editor_.eraseBefore();
     case Key::Delete:
-        return editor_.eraseAfter();
+        return readOnly_ ? void() : editor_.eraseAfter();
     case Key::Paste:
-        return editor_.insert(unicode::decode(keyboard().clipboard()));
+        return readOnly_ ? void() : editor_.insert(unicode::decode(keyboard().clipboard()));
     case Key::Copy:
     case Key::Cut:
         if (editor_.hasSelection() && !masked_) {
             keyboard().setClipboard(unicode::encode(editor_.selection()));
-            if (press.key == Key::Cut) {
+            if (press.key == Key::Cut && !readOnly_) {
                 editor_.eraseBefore();
             }
         }

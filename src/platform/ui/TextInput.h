@@ -34,6 +34,8 @@ public:
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
+    /// A read-only input takes the focus, and its text can be selected and copied, but not changed by the player.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     void setDisplayAsPassword(bool masked);
     /// Only characters that it accepts can be typed or pasted.
     void setFilter(TextEditor::Filter accepts) { editor_.setFilter(std::move(accepts)); }
@@ -60,6 +62,7 @@ protected:
 
 private:
     void listenWhileFocused();
+    void listenForTheEndOfTheFocus();
     void dropFocus();
     void onTouch(const Touch& touch);
     void onKey(const KeyPress& press);
@@ -83,6 +86,7 @@ private:
     Scope focus_;
     Milliseconds blinkStart_{};
     bool editable_ = true;
+    bool readOnly_ = false;
     bool masked_ = false;
     bool softKeyboardOpen_ = false;
     bool selectsAllOnFocus_ = false;

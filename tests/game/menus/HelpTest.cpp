@@ -1,6 +1,8 @@
 #include "game/GameViewController.h"
 #include "game/data/GameSettings.h"
 #include "game/menus/MenuFixture.h"
+#include "platform/ui/TextInput.h"
+#include "support/FakeOpener.h"
 
 namespace hd {
 
@@ -61,6 +63,28 @@ TEST_F(Help, OpensSoundLinksAndCountsTheCreditsAsReadOnlyOnBack) {
     closeMenu();
     EXPECT_EQ(read, 1);
     EXPECT_FALSE(MainUI::instance().cosmosParticles);
+}
+
+TEST_F(Help, ShowsTheAddressToCopyWhenNoMailProgramOpens) {
+    device.options().desktopLinks = true;
+    device.restart();
+    const FakeOpener noMailProgram(3);
+    build.supportEmail = "help@example.org";
+    launchToCastle();
+    openFromCorner("help", MainUI::HELP);
+    device.tap("Write to us");
+    waitUntil("the address", [this] { return device.find("supportAddress"); });
+    auto& address = dynamic_cast<TextInput&>(device.get("supportAddress"));
+    EXPECT_TRUE(device.find("Write to us at this address:"));
+    EXPECT_TRUE(address.hasFocus());
+
+    device.pressKey(Key::Copy);
+    for (const Key key : {Key::Backspace, Key::Cut, Key::Paste})
+        device.pressKey(key);
+    device.type("x");
+    EXPECT_EQ(address.text(), "help@example.org");
+    EXPECT_EQ(device.stage().keyboard().clipboard(), "help@example.org");
+    EXPECT_EQ(MainUI::activeScreenId(), MainUI::HELP);
 }
 
 TEST_F(Help, ExplainsTheModeOfTheChosenTab) {

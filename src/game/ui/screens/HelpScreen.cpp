@@ -6,6 +6,7 @@
 #include "game/GlobalVars.h"
 #include "game/data/BuildSettings.h"
 #include "game/data/GameSettings.h"
+#include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RouteEvent.h"
 #include "game/ui/control/LinkButton.h"
@@ -14,6 +15,7 @@
 #include "particles/Click.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextInput.h"
 #include "views/game_view/GameViewBackGround.h"
 #include "views/game_view/SettingsContainer.h"
 
@@ -54,9 +56,8 @@ void HelpScreen::initializeScreen() {
     });
     body.add<Button>(localize("settings.game_modes")).onTriggered(this, &HelpScreen::onBtnGameModesClick);
     if (!buildSettings().supportEmail.empty()) {
-        body.add<Group>(Layout::vertical())
-            .add<LinkButton>(localize("settings.feedback"))
-            .onTriggered(this, &HelpScreen::onBtnFeedbackClick);
+        feedback_ = &body.add<Group>(Layout::vertical());
+        feedback_->add<LinkButton>(localize("settings.feedback")).onTriggered(this, &HelpScreen::onBtnFeedbackClick);
     }
     body.add<Button>(localize("settings.credits")).onTriggered(this, &HelpScreen::onBtnCreditsClick);
 }
@@ -74,7 +75,22 @@ void HelpScreen::onBtnGameModesClick() {
 
 void HelpScreen::onBtnFeedbackClick() {
     const std::string subject = fmt::format("Hauntdash Feedback - \"{}\"", ProfileUtil::getActiveProfileName());
-    AppsUtil::composeMail(*this, buildSettings().supportEmail, subject);
+    AppsUtil::composeMail(*this, buildSettings().supportEmail, subject, {}, [this](bool handedOver) {
+        if (!handedOver)
+            showAddress();
+    });
+}
+
+void HelpScreen::showAddress() {
+    feedback_->removeChildren();
+    feedback_->add<Label>(localize("settings.feedback_address"), MainTheme::LABEL_SMALL_LIGHT_CENTERED);
+    auto& address = feedback_->add<TextInput>();
+    address.setName("supportAddress");
+    address.setText(buildSettings().supportEmail);
+    address.setTypicalText(buildSettings().supportEmail);
+    address.setReadOnly(true);
+    address.setSelectsAllOnFocus(true);
+    address.setFocus();
 }
 
 void HelpScreen::onBtnCreditsClick() {

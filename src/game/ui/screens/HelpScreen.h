@@ -14,6 +14,10 @@ private:
     void onBtnGameModesClick();
     void onBtnFeedbackClick();
     void onBtnCreditsClick();
+    /// Without a mail program, the player can still read the address, and copy it.
+    void showAddress();
+
+    Group* feedback_ = nullptr;
 };
 
 } // namespace hd
