@@ -98,17 +98,18 @@ TEST_F(ProfileScreensTest, ClosingFollowsAReturnRouteInsteadOfAnnouncing) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST(FirstProfileTest, ThereIsNoWayOutButToMakeOne) {
+TEST(FirstProfileTest, OffersNoCloseNorExportAndBackLeavesWithoutOne) {
     GameDriver firstRun;
     firstRun.launch();
     MainUI::show(MainUI::PROFILE);
     firstRun.waitForScreen(MainUI::PROFILE);
-    firstRun.device.pressKey(Key::Back);
-    firstRun.device.advance(1s);
-    EXPECT_EQ(MainUI::activeScreenId(), MainUI::PROFILE);
-    EXPECT_FALSE(firstRun.device.quitRequested());
     EXPECT_FALSE(firstRun.device.find("close_button"));
     EXPECT_FALSE(firstRun.device.find("export"));
+    firstRun.device.pressKey(Key::Back);
+    firstRun.device.advance(1s);
+    EXPECT_FALSE(MainUI::instance().visible());
+    EXPECT_FALSE(firstRun.device.quitRequested());
+    EXPECT_FALSE(ProfileUtil::hasActiveProfile());
 }
 
 TEST_F(ProfileScreensTest, ANewNameTypedOverTheRefusedOneReplacesIt) {

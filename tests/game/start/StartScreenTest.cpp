@@ -10,6 +10,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/SettingsContainer.h"
 #include "views/start_screen_animation/CastleAnimation.h"
 #include "views/start_screen_animation/EnterGameButtons.h"
 
@@ -142,6 +143,32 @@ TEST_F(StartScreenTest, AChimneyAsksForAProfileBeforeItsScreen) {
     createProfile("Bo");
     waitForViewSwitch();
     EXPECT_EQ(MainUI::activeScreenId(), MainUI::MULTIPLAYER);
+}
+
+TEST_F(StartScreenTest, BackLeavesTheProfileScreenOfAFirstVisitAndWhatWaitedForIt) {
+    const auto leaveByBack = [this] {
+        waitForScreen(MainUI::PROFILE);
+        device.pressKey(Key::Back);
+        waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
+    };
+    launch();
+    device.tap(waitFor("settings"));
+    leaveByBack();
+    EXPECT_FALSE(device.quitRequested());
+
+    device.tap(waitFor("playedBefore"));
+    device.tap(*entry(Assets::CHIMNAY_BUTTON));
+    leaveByBack();
+    if (SettingsContainer::isOpen()) {
+        device.tap("settings");
+        device.advance(1s);
+    }
+    device.tap("settings");
+    createProfile("Bo");
+    waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
+    device.advance(3s);
+    EXPECT_FALSE(MainUI::instance().visible()) << "the chimney's screen no longer waits";
+    EXPECT_FALSE(gameSettings().isTableActive());
 }
 
 TEST_F(StartScreenTest, ANewcomerTypesTheirNameWithoutLookingForTheField) {

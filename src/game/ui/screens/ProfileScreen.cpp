@@ -147,7 +147,15 @@ bool ProfileScreen::createNewProfile(const std::string& name) {
 
 void ProfileScreen::onBackClick() {
     if (btnClose.visible())
-        onCloseClick();
+        return onCloseClick();
+    leaveWithoutProfile();
+}
+
+// A newcomer who only wanted to look around may go back to the castle, and what waited for a profile waits no more.
+void ProfileScreen::leaveWithoutProfile() {
+    records_.nextScreenData.nextScreenId.clear();
+    MainUI::instance().enterToGameAfterProfileCreation = false;
+    GenericScreen::onCloseClick();
 }
 
 void ProfileScreen::onCloseClick() {

@@ -20,6 +20,7 @@ private:
     void drawDefault() override;
     void onBackClick() override;
     void onCloseClick() override;
+    void leaveWithoutProfile();
 
     ImageButton& addTransferButton(std::string_view texture, const Event<>& route);
     /// A newcomer can type their name at once.
