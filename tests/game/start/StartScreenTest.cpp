@@ -171,6 +171,21 @@ TEST_F(StartScreenTest, BackLeavesTheProfileScreenOfAFirstVisitAndWhatWaitedForI
     EXPECT_FALSE(gameSettings().isTableActive());
 }
 
+TEST_F(StartScreenTest, TheOpenCornerMenuLeavesTheDoorsSignFree) {
+    launchToCastle();
+    openCornerMenu();
+    for (const Size screen : {Size{1280, 800}, Size{720, 1280}, Size{1280, 720}}) {
+        device.resize(screen);
+        device.advance(1s);
+        const DisplayObject& sign = device.get(Assets::SOLO_BUTTON);
+        for (const double along : {0.1, 0.5, 0.9}) {
+            const Rect bounds = sign.globalBounds();
+            const Point point{bounds.x + along * bounds.width, bounds.center().y};
+            EXPECT_EQ(device.stage().hitTest(point), &sign) << screen.width << "x" << screen.height << " at " << along;
+        }
+    }
+}
+
 TEST_F(StartScreenTest, ANewcomerTypesTheirNameWithoutLookingForTheField) {
     launch();
     device.tap(waitFor("playedBefore"));

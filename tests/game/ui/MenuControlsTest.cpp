@@ -8,7 +8,7 @@ namespace {
 
 using MenuControlsTest = MenuLayerFixture;
 
-TEST_F(MenuControlsTest, ThePanelsSlideOutAroundTheToggle) {
+TEST_F(MenuControlsTest, ThePanelSlidesUpAroundTheToggle) {
     auto& menu = globalVars().gpuContainer->add<PopupItemsContainer>(100);
     menu.setY(620);
     const auto item = [&](const char* name) -> auto& {
@@ -29,10 +29,12 @@ TEST_F(MenuControlsTest, ThePanelsSlideOutAroundTheToggle) {
     device.tap(menu.openOrCloseToggle());
     EXPECT_TRUE(menu.isAnimating());
     device.advance(0.6s);
-    EXPECT_EQ(ends, 2);
-    EXPECT_EQ(tips.globalBounds(), (Rect{10, 500, 100, 100}));
-    EXPECT_EQ(chat.globalBounds(), (Rect{10, 385, 100, 100}));
-    EXPECT_EQ(help.globalBounds(), (Rect{130, 610, 100, 100}));
+    EXPECT_EQ(ends, 1);
+    // One panel of two columns: the first over the toggle, the second beside it.
+    EXPECT_EQ(tips.globalBounds(), (Rect{10, 495, 100, 100}));
+    EXPECT_EQ(chat.globalBounds(), (Rect{10, 380, 100, 100}));
+    EXPECT_EQ(help.globalBounds(), (Rect{125, 610, 100, 100}));
+    EXPECT_EQ(help.parent()->parent(), tips.parent()->parent());
     EXPECT_FALSE(cup.shown());
     device.saveScreenshot("corner-panels");
 

@@ -16,11 +16,15 @@ constexpr Seconds SLIDE = 0.5s;
 
 PopupItemsContainer::PopupItemsContainer(double buttonSize)
     : buttonSize_(buttonSize), margin_(buttonSize * MARGIN), shelf_(add<Sprite>()),
-      vertical_(addPanel(Layout::vertical(GAP).withPadding({margin_, margin_, buttonSize + 2 * margin_, margin_}))),
-      horizontal_(addPanel(Layout::horizontal(GAP).withPadding(Insets::all(margin_)))),
+      panel_(add<Group>(Layout::horizontal(GAP, Align::Start, Align::End).withPadding(Insets::all(margin_)))),
+      // The toggle stands in the foot of the first column.
+      vertical_(panel_.add<Group>(Layout::vertical(GAP).withPadding({0, 0, buttonSize + GAP, 0}))),
+      horizontal_(panel_.add<Group>(Layout::vertical(GAP))),
       toggle_(add<ToggleButton>("", MainTheme::DEFAULT_VERTICAL_POPUP_ITEMS_CONTAINER_TOGGLE_NAME)) {
     shelf_.setVisible(false);
-    horizontal_.setHeight(buttonSize + 2 * margin_);
+    panel_.setBackground(MainTheme::defaultBgTexture());
+    panel_.setVisible(false);
+    panel_.setAlpha(0);
     toggle_.setAlpha(TOGGLE_ALPHA);
     toggle_.setSize(buttonSize, buttonSize);
     toggle_.setPosition(margin_, -margin_);
@@ -37,57 +41,42 @@ void PopupItemsContainer::toggle() {
     setTouchable(false);
     animating_ = true;
     const bool open = toggle_.isSelected();
-    for (Group* panel : {&vertical_, &horizontal_}) {
-        panel->setVisible(true);
-        juggler().removeTweens(*panel);
-        juggler()
-            .tween(*panel, SLIDE)
-            .moveTo(placeOf(*panel, open))
-            .to(Prop::alpha, open ? 1 : 0)
-            .ease(Ease::In)
-            .then([this, panel] { onSlideEnded(*panel); });
-    }
+    panel_.setVisible(true);
+    juggler().removeTweens(panel_);
+    juggler().tween(panel_, SLIDE).moveTo(placeOf(open)).to(Prop::alpha, open ? 1 : 0).ease(Ease::In).then([this] {
+        onSlideEnded();
+    });
 }
 
-Group& PopupItemsContainer::addPanel(Layout layout) {
-    auto& panel = add<Group>(layout);
-    panel.setBackground(MainTheme::defaultBgTexture());
-    panel.setVisible(false);
-    panel.setAlpha(0);
-    return panel;
-}
-
-void PopupItemsContainer::put(DisplayObject& item, Group& panel, int index) {
-    if (item.parent() != &panel) {
+void PopupItemsContainer::put(DisplayObject& item, Group& column) {
+    if (item.parent() != &column) {
         item.setSize(buttonSize_, buttonSize_);
-        panel.addChildAt(item, index);
+        column.addChildAt(item, 0);
         layOut();
     }
 }
 
-void PopupItemsContainer::shelve(DisplayObject& item, Group& panel) {
-    if (item.parent() == &panel) {
+void PopupItemsContainer::shelve(DisplayObject& item, Group& column) {
+    if (item.parent() == &column) {
         shelf_.addChild(item);
     }
     layOut();
 }
 
 void PopupItemsContainer::layOut() {
-    for (Group* panel : {&vertical_, &horizontal_}) {
-        panel->setPosition(placeOf(*panel, toggle_.isSelected() && !animating_));
-    }
+    // An empty column would still leave its gap.
+    horizontal_.setIncludeInLayout(horizontal_.numChildren() > 0);
+    panel_.setPosition(placeOf(toggle_.isSelected() && !animating_));
 }
 
-Point PopupItemsContainer::placeOf(const Group& panel, bool open) const {
-    const double closedY = -2 * margin_;
-    if (&panel == &vertical_) {
-        return {0, open ? buttonSize_ - panel.height() : closedY};
-    }
-    return {buttonSize_ + 2 * margin_ - (open ? 0 : panel.width()), closedY};
+// Open, the panel's foot lies on the control's bottom edge, where the toggle's lower margin ends; closed, it hides
+// behind the toggle.
+Point PopupItemsContainer::placeOf(bool open) const {
+    return {0, open ? buttonSize_ - panel_.height() : -2 * margin_};
 }
 
-void PopupItemsContainer::onSlideEnded(Group& panel) {
-    panel.setVisible(toggle_.isSelected());
+void PopupItemsContainer::onSlideEnded() {
+    panel_.setVisible(toggle_.isSelected());
     setTouchable(true);
     animating_ = false;
     if (const auto action = onAnimationComplete) {

@@ -5,7 +5,9 @@
 
 namespace hd {
 
-/// The corner menu's control: a toggle, from which a column of buttons slides up and a row slides out to the right.
+/// The corner menu's control: a toggle, from which one panel of buttons slides up. The panel holds two columns: the
+/// vertical container's items rise above the toggle, and the horizontal container's stand beside them, from the
+/// toggle's height up, so that the panel stays in the corner and clear of what lies along the bottom edge.
 /// It needs the theme.
 class PopupItemsContainer final : public Sprite {
 public:
@@ -14,35 +16,35 @@ public:
     /// Selected means open. Every change of it, also from code, runs `onToggle`.
     ToggleButton& openOrCloseToggle() const { return toggle_; }
     bool isAnimating() const { return animating_; }
-    /// Slides both panels to the state that the toggle shows, and takes no touches meanwhile.
+    /// Slides the panel to the state that the toggle shows, and takes no touches meanwhile.
     void toggle();
 
-    /// Makes an item that is in neither panel yet. The container keeps it, in a panel or out of sight.
+    /// Makes an item that is in neither column yet. The container keeps it, in a column or out of sight.
     template <std::derived_from<DisplayObject> Item, typename... Arguments>
     Item& makeItem(Arguments&&... arguments) {
         return shelf_.add<Item>(std::forward<Arguments>(arguments)...);
     }
-    /// The item that is added first ends next to the toggle. Change the items while the panels are closed.
-    void addToVerticalContainer(DisplayObject& item) { put(item, vertical_, 0); }
-    void addToHorizontalContainer(DisplayObject& item) { put(item, horizontal_, horizontal_.numChildren()); }
+    /// In either column the item that is added first ends lowest. Change the items while the panel is closed.
+    void addToVerticalContainer(DisplayObject& item) { put(item, vertical_); }
+    void addToHorizontalContainer(DisplayObject& item) { put(item, horizontal_); }
     void removeFromVerticalContainer(DisplayObject& item) { shelve(item, vertical_); }
     void removeFromHorizontalContainer(DisplayObject& item) { shelve(item, horizontal_); }
 
     std::function<void()> onToggle = [this] { toggle(); };
-    /// Called at the end of each panel's slide, and so twice.
+    /// Called at the end of each slide.
     std::function<void()> onAnimationComplete;
 
 private:
-    Group& addPanel(Layout layout);
-    void put(DisplayObject& item, Group& panel, int index);
-    void shelve(DisplayObject& item, Group& panel);
+    void put(DisplayObject& item, Group& column);
+    void shelve(DisplayObject& item, Group& column);
     void layOut();
-    Point placeOf(const Group& panel, bool open) const;
-    void onSlideEnded(Group& panel);
+    Point placeOf(bool open) const;
+    void onSlideEnded();
 
     double buttonSize_;
     double margin_;
     Sprite& shelf_;
+    Group& panel_;
     Group& vertical_;
     Group& horizontal_;
     ToggleButton& toggle_;
