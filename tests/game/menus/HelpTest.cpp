@@ -1,8 +1,10 @@
 #include "game/GameViewController.h"
 #include "game/data/GameSettings.h"
 #include "game/menus/MenuFixture.h"
+#include "game/ui/screens/CreditsScreen.h"
 #include "platform/ui/TextInput.h"
 #include "support/FakeOpener.h"
+#include "views/start_screen_animation/TitleLogo.h"
 
 namespace hd {
 
@@ -51,6 +53,10 @@ TEST_F(Help, OpensSoundLinksAndCountsTheCreditsAsReadOnlyOnBack) {
     device.tap("Write to us");
     tapTo("Credits", MainUI::CREDITS);
     EXPECT_THAT(device.shownTexts(), testing::Contains(testing::EndsWith("© 2025")));
+    const auto* credits = device.find<CreditsScreen>();
+    EXPECT_TRUE(std::ranges::any_of(device.findAll<TitleLogo>(), [&](const TitleLogo* title) {
+        return credits->contains(*title);
+    })) << "the drawn title";
     device.tap("example.org");
     device.tap("https://example.com");
     EXPECT_THAT(

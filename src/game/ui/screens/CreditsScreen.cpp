@@ -1,11 +1,13 @@
 #include "game/ui/screens/CreditsScreen.h"
 
+#include "game/data/Assets.h"
 #include "game/data/BuildSettings.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/LinkButton.h"
 #include "game/ui/control/Panel.h"
 #include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
+#include "views/start_screen_animation/TitleLogo.h"
 
 #include <fmt/chrono.h>
 
@@ -14,6 +16,7 @@ namespace hd {
 namespace {
 
 constexpr double PANEL_WIDTH = 0.9; ///< of the screen, at most
+constexpr double TITLE_WIDTH = 640; ///< design units
 
 std::string thisYear() {
     return fmt::format("{:%Y}", fmt::localtime(std::chrono::system_clock::to_time_t(scheduler().date())));
@@ -27,11 +30,20 @@ void CreditsScreen::initializeScreen() {
     subtitle.setText(localize("settings.credits"));
 
     auto& panel = body.add<Panel>(body.layout());
-    panel.add<Label>(localize("hauntdash"), MainTheme::LABEL_LARGE_LIGHT_CENTERED);
+    addTitle(panel);
     addLink(panel, buildSettings().makerSite);
     text_ = &panel.add<Label>(localize("credits.content", thisYear()), MainTheme::LABEL_SMALL_LIGHT_CENTERED);
     addLink(panel, buildSettings().publisherSite);
     addParticles();
+}
+
+// The drawn lettering of the start screen. Its atlas is in memory but for a moment after a start at the table.
+void CreditsScreen::addTitle(Group& panel) {
+    auto& title = panel.add<Group>(Layout::vertical());
+    title.setName(localize("hauntdash"));
+    Assets::getTexturFromAtlas(*this, Assets::NAME_HAUNT, [&title](const Texture&) {
+        title.add<TitleLogo>().fitWidth(TITLE_WIDTH * baseScale());
+    });
 }
 
 void CreditsScreen::addLink(Group& panel, const std::string& address) {

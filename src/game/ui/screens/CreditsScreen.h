@@ -11,6 +11,7 @@ private:
     void drawDefault() override;
     void onBackClick() override;
 
+    void addTitle(Group& panel);
     void addLink(Group& panel, const std::string& address);
 
     Label* text_ = nullptr;
