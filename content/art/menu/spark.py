@@ -1,5 +1,6 @@
-"""The bead of the menus' loading ring, the same as the one on the start-up cover."""
+"""The bead of the menus' loading ring and the ghost that leads it, the same as on the start-up cover."""
 
-from title._spark import spark
+from title._spark import flying_ghost, spark
 
 spark("loader_dot").save()
+flying_ghost("loader_ghost").save()

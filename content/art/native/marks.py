@@ -1,5 +1,5 @@
-"""What is shown before the textures are loaded: the splash, the two marks beside the spinner, the spinner's bead, and
-the window's icon."""
+"""What is shown before the textures are loaded: the splash, the two marks beside the spinner, the spinner's bead and
+ghost, and the window's icon."""
 
 import math
 import random
@@ -18,7 +18,7 @@ from sketch.palette import CREAM, INK, MOONLIGHT, NIGHT, NIGHT_DEEP
 from start._moon import dozing_moon
 from start._woods import firs, left_woods, right_woods
 from title._lettering import DASH_OFFSET, DASH_SIZE, dash, haunt, title
-from title._spark import spark
+from title._spark import flying_ghost, spark
 
 MARK_SIZE = (340, 136)  # an upright screen has 356 units on each side of the spinner
 
@@ -117,5 +117,5 @@ def icon():
     return picture
 
 
-for mark in (splash, left_mark, right_mark, icon, lambda: spark("loader_dot")):
+for mark in (splash, left_mark, right_mark, icon, lambda: spark("loader_dot"), lambda: flying_ghost("loader_ghost")):
     mark().save()

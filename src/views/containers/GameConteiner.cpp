@@ -22,7 +22,8 @@ Texture nativePicture(const std::string& name) {
 } // namespace
 
 GameConteiner::GameConteiner()
-    : cover_(add<Quad>(1, 1, 0x000000)), spinner_(add<AppleLoader>(nativePicture("loader_dot"))) {
+    : cover_(add<Quad>(1, 1, 0x000000)),
+      spinner_(add<AppleLoader>(nativePicture("loader_dot"), nativePicture("loader_ghost"))) {
     cover_.setName("cover");
     GameSettings::setScale(spinner_);
     spinner_.playLoading();

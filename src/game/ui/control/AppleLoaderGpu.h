@@ -10,7 +10,8 @@ class AppleLoaderGpu final : public Sprite {
 public:
     explicit AppleLoaderGpu(Rgb color = 0xFFFFFF, double radius = 100, int segments = 12,
                             Milliseconds rotationSpeed = 80ms)
-        : ring_(add<AppleLoader>(MainUI::texture("loader_dot"), color, radius, segments, rotationSpeed)) {
+        : ring_(add<AppleLoader>(MainUI::texture("loader_dot"), MainUI::texture("loader_ghost"), color, radius,
+                                 segments, rotationSpeed)) {
         setName("spinner");
         setTouchable(false);
         ring_.setY(radius / 2);

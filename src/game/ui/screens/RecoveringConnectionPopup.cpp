@@ -16,6 +16,7 @@ constexpr double SIDE = 0.8;       ///< of the shorter side of the stage
 constexpr double LIST_WIDTH = 0.8; ///< of the popup
 constexpr Milliseconds CHAT_RETURN_TIME = 3s;
 constexpr double SPINNER_HEIGHT = 0.8; ///< of the popup, where the middle of the spinner is
+constexpr double SPINNER_SCALE = 1.5;  ///< of the base scale: the popup has room for a ghost that can be seen
 
 } // namespace
 
@@ -33,7 +34,7 @@ void RecoveringConnectionPopup::initializeScreen() {
     subtitle.setText(localize("connection.error_recoverable"));
     // Shows that the game is still trying, and fills the room that the rows leave free.
     spinner_ = &add<AppleLoaderGpu>();
-    spinner_->setScale(baseScale());
+    spinner_->setScale(SPINNER_SCALE * baseScale());
     spinner_->playLoading();
 
     Multiplayer::appWarp().addEventListener(AppWarpEvent::PLAYER_LOST_CONNECTION, this,
