@@ -1,8 +1,7 @@
 #include "fuzz/CannedHttp.h"
 
 #include "fuzz/Fuzzer.h"
-#include "platform/core/Scheduler.h"
-#include "platform/net/HttpEngine.h"
+#include "platform/net/HttpClient.h"
 
 namespace hd {
 namespace {
@@ -16,6 +15,18 @@ HttpResponse replyTo(std::string_view url) {
     return {200, url.ends_with(".php") ? asForm(reply) : asText(reply), {}};
 }
 
+/// Answers at once; the client hands the answer over between frames, as it does the network's.
+class CannedCarrier final : public HttpCarrier {
+public:
+    explicit CannedCarrier(Report report) : report_(std::move(report)) {}
+
+    void start(int id, HttpRequest request) override { report_(id, replyTo(request.url)); }
+    void abort(int) override {}
+
+private:
+    Report report_;
+};
+
 } // namespace
 
 Value& cannedReplies() {
@@ -23,13 +34,10 @@ Value& cannedReplies() {
     return replies;
 }
 
-HttpClient::HttpClient(std::string) {}
-
-HttpClient::~HttpClient() = default;
-
-void HttpClient::send(const Owner& owner, HttpRequest request, Done done) {
-    if (done)
-        scheduler().after(owner, 0ms, [done = std::move(done), reply = replyTo(request.url)] { done(reply); });
+void answerFromCannedReplies() {
+    HttpClient::carryBy([](const std::string&, HttpCarrier::Report report) {
+        return std::make_unique<CannedCarrier>(std::move(report));
+    });
 }
 
 } // namespace hd

@@ -4,8 +4,10 @@
 
 namespace hd {
 
-/// What the server answers, by the last piece of the address; the rest is not found. A program that uses this has no
-/// real `HttpClient`: the linker takes the one that is defined here.
+/// What the server answers, by the last piece of the address; the rest is not found.
 Value& cannedReplies();
+
+/// Has every `HttpClient` made from now on take its answers from `cannedReplies`, and none from the network.
+void answerFromCannedReplies();
 
 } // namespace hd

@@ -51,6 +51,7 @@ void fuzz(std::string_view input) {
     const Value script = Value::fromJson(input).value_or(Value());
     if (!script.isMap())
         return;
+    answerFromCannedReplies();
     cannedReplies() = script["replies"];
     GameDriver game({.screen = {640, 400}});
     game.build.serverUrl = "https://127.0.0.1:1";

@@ -6,8 +6,26 @@
 #include <algorithm>
 
 namespace hd {
+namespace {
 
-HttpClient::HttpClient(std::string caFile) : caFile_(std::move(caFile)), mailbox_(scheduler().mailbox()) {}
+HttpClient::CarrierMaker& carrierMaker() {
+    static HttpClient::CarrierMaker make;
+    return make;
+}
+
+std::unique_ptr<HttpCarrier> carryByNetwork(const std::string& caFile, HttpCarrier::Report report) {
+    return std::make_unique<HttpEngine>(caFile, std::move(report));
+}
+
+} // namespace
+
+void HttpClient::carryBy(CarrierMaker make) {
+    carrierMaker() = std::move(make);
+}
+
+HttpClient::HttpClient(std::string caFile)
+    : caFile_(std::move(caFile)), makeCarrier_(carrierMaker() ? carrierMaker() : carryByNetwork),
+      mailbox_(scheduler().mailbox()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -17,12 +35,12 @@ void HttpClient::send(const Owner& owner, HttpRequest request, Done done) {
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://"))
         return deliver(id, {0, {}, "There is no address to ask"});
 
-    if (!engine_) {
-        engine_ = std::make_unique<HttpEngine>(
-            caFile_, [this](int ended, HttpResponse response) { deliver(ended, std::move(response)); });
+    if (!carrier_) {
+        carrier_ =
+            makeCarrier_(caFile_, [this](int ended, HttpResponse response) { deliver(ended, std::move(response)); });
         scheduler().addEventListener(ENTER_FRAME, this, &HttpClient::dropOrphans);
     }
-    engine_->start(id, std::move(request));
+    carrier_->start(id, std::move(request));
 }
 
 void HttpClient::finishWrites() {
@@ -35,8 +53,8 @@ void HttpClient::finishWrites() {
             break;
     }
     for (const Pending& request : std::exchange(pending_, {}))
-        if (engine_)
-            engine_->abort(request.id);
+        if (carrier_)
+            carrier_->abort(request.id);
 }
 
 // Called on any thread. The answer waits for the next frame, unless finishWrites takes it first.
@@ -74,7 +92,7 @@ void HttpClient::dropOrphans() {
     std::erase_if(pending_, [this](const Pending& request) {
         const bool orphaned = !request.owner.isAlive() && !request.outlivesOwner;
         if (orphaned)
-            engine_->abort(request.id);
+            carrier_->abort(request.id);
         return orphaned;
     });
 }

@@ -11,18 +11,15 @@
 
 namespace hd {
 
-/// The thread on which libcurl carries out the requests of an `HttpClient`.
-class HttpEngine {
+/// The thread on which libcurl carries out the requests of an `HttpClient`. It reports on that thread.
+class HttpEngine final : public HttpCarrier {
 public:
-    /// Called on the engine's thread.
-    using Report = std::function<void(int id, HttpResponse)>;
-
     HttpEngine(std::string caFile, Report report);
     /// Gives the requests that outlive their owners a moment to finish.
-    ~HttpEngine();
+    ~HttpEngine() override;
 
-    void start(int id, HttpRequest request);
-    void abort(int id);
+    void start(int id, HttpRequest request) override;
+    void abort(int id) override;
 
 private:
     struct Transfer;
