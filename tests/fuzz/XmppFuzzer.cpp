@@ -53,7 +53,7 @@ void checkAnswer(xmpp_ctx_t* context, const XmppStanza& stanza) {
     const NativeStanza again = parseElements(context, {text, size});
     xmpp_free(context, text);
     require(again && xmpp_stanza_get_children(again.get()), "the server can read an answer");
-    const XmppStanza read = fromNative(xmpp_stanza_get_children(again.get()));
+    const XmppStanza read = fromNative(xmpp_stanza_get_children(again.get())).value();
     for (const char* key : {"id", "to"})
         require(read.attribute(key) == asRead(answer.attribute(key), true), "an answer keeps its attributes");
     require(read.child("body").text == asRead(answer.child("body").text, false), "an answer keeps its text");
@@ -86,7 +86,10 @@ void fuzz(std::string_view input) {
     for (xmpp_stanza_t* native = xmpp_stanza_get_children(root.get()); native; native = xmpp_stanza_get_next(native)) {
         if (xmpp_stanza_is_text(native))
             continue;
-        const XmppStanza stanza = fromNative(native);
+        const std::optional<XmppStanza> copy = fromNative(native);
+        if (!copy)
+            continue;
+        const XmppStanza& stanza = *copy;
         checkAnswer(context, stanza);
         if (stanza.name == "error" && stanza.attribute("xmlns") == STREAMS)
             return streamError(context, native);

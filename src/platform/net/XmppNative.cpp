@@ -1,14 +1,18 @@
 #include "platform/net/XmppNative.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace hd {
 
 namespace {
 
-constexpr int MAX_DEPTH = 16;
-
-XmppStanza fromNative(xmpp_stanza_t* native, int depth) {
+/// The walk goes no deeper than `MAX_STANZA_DEPTH`, whatever the stanza holds.
+std::optional<XmppStanza> fromNative(xmpp_stanza_t* native, int depth) {
+    if (depth > MAX_STANZA_DEPTH)
+        return std::nullopt;
     XmppStanza stanza(xmpp_stanza_get_name(native));
     std::vector<const char*> pairs(2 * static_cast<std::size_t>(xmpp_stanza_get_attribute_count(native)));
     xmpp_stanza_get_attributes(native, pairs.data(), static_cast<int>(pairs.size()));
@@ -17,8 +21,10 @@ XmppStanza fromNative(xmpp_stanza_t* native, int depth) {
     for (xmpp_stanza_t* child = xmpp_stanza_get_children(native); child; child = xmpp_stanza_get_next(child)) {
         if (xmpp_stanza_is_text(child))
             stanza.text += xmpp_stanza_get_text_ptr(child);
-        else if (depth < MAX_DEPTH)
-            stanza.children.push_back(fromNative(child, depth + 1));
+        else if (std::optional<XmppStanza> copy = fromNative(child, depth + 1))
+            stanza.children.push_back(std::move(*copy));
+        else
+            return std::nullopt;
     }
     return stanza;
 }
@@ -31,9 +37,29 @@ std::string withoutControls(std::string text) {
 
 } // namespace
 
-XmppStanza fromNative(xmpp_stanza_t* native) {
+std::optional<XmppStanza> fromNative(xmpp_stanza_t* native) {
     return fromNative(native, 0);
 }
+
+NativeMemory::NativeMemory()
+    : memory_{[](std::size_t size, void* self) {
+                  void* block = std::malloc(size);
+                  static_cast<NativeMemory*>(self)->held_ += malloc_usable_size(block);
+                  return block;
+              },
+              [](void* block, void* self) {
+                  static_cast<NativeMemory*>(self)->held_ -= malloc_usable_size(block);
+                  std::free(block);
+              },
+              [](void* block, std::size_t size, void* self) {
+                  std::size_t& held = static_cast<NativeMemory*>(self)->held_;
+                  const std::size_t before = malloc_usable_size(block);
+                  void* moved = std::realloc(block, size);
+                  if (moved || size == 0)
+                      held = held - before + malloc_usable_size(moved);
+                  return moved;
+              },
+              this} {}
 
 NativeStanza toNative(xmpp_ctx_t* context, const XmppStanza& stanza) {
     NativeStanza native(xmpp_stanza_new(context));
@@ -51,7 +77,7 @@ NativeStanza toNative(xmpp_ctx_t* context, const XmppStanza& stanza) {
 }
 
 XmppError describe(const xmpp_stream_error_t& error) {
-    const XmppStanza stanza = error.stanza ? fromNative(error.stanza) : XmppStanza();
+    const XmppStanza stanza = error.stanza ? fromNative(error.stanza).value_or(XmppStanza()) : XmppStanza();
     return {stanza.children.empty() ? "service-unavailable" : stanza.children.front().name,
             error.text ? error.text : "Remote Server Error", "cancel", 502};
 }

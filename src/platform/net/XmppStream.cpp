@@ -1,7 +1,7 @@
 #include "platform/net/XmppStream.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/net/XmppNative.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -20,6 +20,10 @@ constexpr Milliseconds CLOSE_LIMIT = 500ms;
 constexpr int LONGEST_WAIT_MS = 25;
 /// libstrophe reads 4 KiB in a turn, and the rest of a TLS record of 16 KiB does not show on the socket.
 constexpr int TURNS_PER_WAKING = 5;
+/// What libstrophe may hold for a stream. The server holds a stanza to 64 KiB, whose elements take some 2 MiB at most
+/// once parsed; a stanza that takes more is nested or padded without end, and would soon be too deep to free. A turn
+/// reads 4 KiB, which adds at most 1,400 levels.
+constexpr std::size_t MAX_HELD = 8 << 20;
 
 /// libstrophe's socket callback carries no user data.
 thread_local XmppStream* streamOfThisThread = nullptr;
@@ -64,11 +68,13 @@ void XmppStream::run() {
     blockBrokenPipeSignal();
     streamOfThisThread = this;
     {
-        const Handle<xmpp_ctx_t, xmpp_ctx_free> context(context_ = xmpp_ctx_new(nullptr, nullptr));
+        const Handle<xmpp_ctx_t, xmpp_ctx_free> context(context_ = xmpp_ctx_new(memory_.forContext(), nullptr));
         const Handle<xmpp_conn_t, xmpp_conn_release> connection(connection_ = xmpp_conn_new(context_));
         if (connect())
             serve();
     }
+    if (overflowed_)
+        outcome_ = unavailable();
     reports_.ended(outcome_);
 
     const std::lock_guard lock(mutex_);
@@ -91,9 +97,8 @@ bool XmppStream::connect() {
                                          xmpp_stream_error_t* streamError, void* self) {
         static_cast<XmppStream*>(self)->onConnectionEvent(event, error, streamError);
     };
-    const xmpp_handler onStanza = [](xmpp_conn_t*, xmpp_stanza_t* native, void* stream) {
-        XmppStream& self = *static_cast<XmppStream*>(stream);
-        self.task_.registers ? self.onRegistrationStep(fromNative(native)) : self.reports_.received(fromNative(native));
+    const xmpp_handler onStanza = [](xmpp_conn_t*, xmpp_stanza_t* native, void* self) {
+        static_cast<XmppStream*>(self)->onStanza(native);
         return 1;
     };
     xmpp_handler_add(connection_, onStanza, nullptr, nullptr, nullptr, this);
@@ -121,6 +126,11 @@ void XmppStream::serve() {
         for (int turn = 0; turn < TURNS_PER_WAKING && !disconnected_; ++turn) {
             xmpp_run_once(context_, 0);
             secured_ = secured_ || xmpp_conn_is_secured(connection_);
+            if (memory_.held() > MAX_HELD) {
+                logWarning("The chat server has sent more than a stream can hold: the connection is given up.");
+                overflowed_ = true;
+                return;
+            }
         }
     }
 }
@@ -135,6 +145,16 @@ void XmppStream::wait() {
 
 void XmppStream::write(const XmppStanza& stanza) {
     xmpp_send(connection_, toNative(context_, stanza).get());
+}
+
+void XmppStream::onStanza(xmpp_stanza_t* native) {
+    std::optional<XmppStanza> stanza = fromNative(native);
+    if (!stanza)
+        logWarning("A stanza nested deeper than {} levels has been dropped.", MAX_STANZA_DEPTH);
+    else if (task_.registers)
+        onRegistrationStep(*stanza);
+    else
+        reports_.received(std::move(*stanza));
 }
 
 void XmppStream::onConnectionEvent(xmpp_conn_event_t event, int error, const xmpp_stream_error_t* streamError) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/XmppClient.h"
+#include "platform/net/XmppNative.h"
 
 #include <strophe.h>
 
@@ -45,6 +46,7 @@ private:
     void serve();
     void wait();
     void write(const XmppStanza& stanza);
+    void onStanza(xmpp_stanza_t* native);
     void onConnectionEvent(xmpp_conn_event_t event, int error, const xmpp_stream_error_t* streamError);
     void onRegistrationStep(const XmppStanza& stanza);
     static int onSocket(xmpp_conn_t* connection, void* socket);
@@ -53,11 +55,14 @@ private:
     const Reports reports_;
 
     // The thread's own.
+    NativeMemory memory_;
     xmpp_ctx_t* context_ = nullptr;
     xmpp_conn_t* connection_ = nullptr;
     std::optional<XmppError> outcome_ = unavailable();
     bool secured_ = false;
     bool disconnected_ = false;
+    /// The server has sent more than a stream may hold; the stream is given up unread.
+    bool overflowed_ = false;
 
     // Shared.
     std::mutex mutex_;

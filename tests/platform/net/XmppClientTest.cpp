@@ -1,6 +1,9 @@
 #include "platform/net/XmppClient.h"
 
 #include "platform/net/NetFixture.h"
+#include "support/server/ChatStandIn.h"
+
+#include <gmock/gmock.h>
 
 namespace hd {
 namespace {
@@ -69,6 +72,45 @@ TEST_F(XmppClientTest, TellsNoPasswordToAServerThatItCannotVerifyOrReach) {
 
     open({"127.0.0.1", server.chatPort(), caFile()}).registerAccount(ann);
     EXPECT_EQ(next(), "registrationSuccess");
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time)
+        text += piece;
+    return text;
+}
+
+TEST_F(XmppClientTest, DropsDeepStanzasAndGivesUpAStreamWhoseStanzaGrowsWithoutEnd) {
+    ChatStandIn standIn(server);
+    XmppClient& chat = open({"127.0.0.1", standIn.port(), caFile()});
+    standIn.admit();
+    chat.logIn(ann);
+    ASSERT_EQ(next(), "login");
+    std::vector<std::string> bodies;
+    chat.addEventListener(XmppClient::STANZA, this,
+                          [&](const XmppStanza& stanza) { bodies.push_back(stanza.child("body").text); });
+    std::string error;
+    chat.addEventListener(XmppClient::ERROR, this, [&](const XmppError& given) { error = given.errorCondition; });
+
+    standIn.client().write("<message><body>deep</body>" + repeated("<a>", 5000) + repeated("</a>", 5000) +
+                           "</message>" + "<message><body>shallow</body><x><x><x><x/></x></x></x></message>");
+    ASSERT_TRUE(await([&] { return !bodies.empty(); }));
+    EXPECT_THAT(bodies, testing::ElementsAre("shallow"));
+    chat.send(XmppStanza("message", {}, {XmppStanza::withText("body", "still here")}));
+    EXPECT_THAT(standIn.client().readThrough("</message>"), testing::HasSubstr("still here"));
+
+    // Unread, it would soon be too deep for libstrophe to free.
+    try {
+        standIn.client().write("<message>" + repeated("<a>", 500'000));
+    } catch (const ConnectionClosed&) {
+    }
+    EXPECT_EQ(next(), "disconnection");
+    EXPECT_EQ(error, "service-unavailable");
+
+    standIn.admit();
+    chat.logIn(ann);
+    EXPECT_EQ(next(), "login");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,11 +30,7 @@ SSL_CTX* contextTrusting(const std::string& caFile) {
 } // namespace
 
 TlsSocket::TlsSocket(int port, const std::string& from)
-    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "open a socket") {
-    std::signal(SIGPIPE, SIG_IGN);
-    const int on = 1;
-    setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    setsockopt(socket_.get(), SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+    : TlsSocket(server::Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "open a socket")) {
     const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from.c_str())}};
     if (bind(socket_.get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
         throw std::system_error(errno, std::generic_category(), "Cannot connect from " + from);
@@ -42,12 +39,34 @@ TlsSocket::TlsSocket(int port, const std::string& from)
         throw std::system_error(errno, std::generic_category(), "Cannot connect");
 }
 
+TlsSocket::TlsSocket(server::Descriptor accepted) : socket_(std::move(accepted)) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const int on = 1;
+    setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(socket_.get(), SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+}
+
 void TlsSocket::secure(const TestServer& server) {
     tls_.reset(SSL_new(contextTrusting(server.setting("HAUNTDASH_CA_FILE"))));
     SSL_set1_host(tls_.get(), server.setting("HAUNTDASH_CHAT_HOST").c_str());
     SSL_set_fd(tls_.get(), socket_.get());
     if (SSL_connect(tls_.get()) != 1)
         throw std::runtime_error("The TLS handshake has failed.");
+}
+
+void TlsSocket::secureAsServer(const TestServer& server) {
+    const Handle<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_server_method()));
+    if (SSL_CTX_use_certificate_chain_file(context.get(), (server.folder() / "certificate.pem").c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), (server.folder() / "key.pem").c_str(), SSL_FILETYPE_PEM) != 1)
+        throw std::runtime_error("The server's certificate cannot be read.");
+    tls_.reset(SSL_new(context.get()));
+    SSL_set_fd(tls_.get(), socket_.get());
+    if (SSL_accept(tls_.get()) != 1)
+        throw std::runtime_error("The TLS handshake has failed.");
+}
+
+void TlsSocket::cut() {
+    shutdown(socket_.get(), SHUT_RDWR);
 }
 
 void TlsSocket::write(std::string_view bytes) {

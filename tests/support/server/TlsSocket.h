@@ -21,9 +21,15 @@ class TlsSocket {
 public:
     /// Connects in the clear, from a loopback address of this machine.
     explicit TlsSocket(int port, const std::string& from = LOOPBACK);
+    /// Takes over a connection that a listener has accepted.
+    explicit TlsSocket(server::Descriptor accepted);
 
     /// Starts TLS, and verifies the server as a game does.
     void secure(const TestServer& server);
+    /// Starts TLS as that server would, with its certificate.
+    void secureAsServer(const TestServer& server);
+    /// Ends the connection at once, also for a read or write that waits on another thread.
+    void cut();
 
     void write(std::string_view bytes);
     /// These throw when the connection ends, or stays silent for long.
