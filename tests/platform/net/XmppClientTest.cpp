@@ -81,6 +81,15 @@ std::string repeated(std::string_view piece, int times) {
     return text;
 }
 
+/// Sends as much as the client takes before it hangs up.
+void offer(TlsSocket& client, std::string_view bytes) {
+    try {
+        client.write(bytes);
+    } catch (const ConnectionClosed&) {
+        return;
+    }
+}
+
 TEST_F(XmppClientTest, DropsDeepStanzasAndGivesUpAStreamWhoseStanzaGrowsWithoutEnd) {
     ChatStandIn standIn(server);
     XmppClient& chat = open({"127.0.0.1", standIn.port(), caFile()});
@@ -100,11 +109,8 @@ TEST_F(XmppClientTest, DropsDeepStanzasAndGivesUpAStreamWhoseStanzaGrowsWithoutE
     chat.send(XmppStanza("message", {}, {XmppStanza::withText("body", "still here")}));
     EXPECT_THAT(standIn.client().readThrough("</message>"), testing::HasSubstr("still here"));
 
-    // Unread, it would soon be too deep for libstrophe to free.
-    try {
-        standIn.client().write("<message>" + repeated("<a>", 500'000));
-    } catch (const ConnectionClosed&) {
-    }
+    // Read to its end, it would be too deep for libstrophe to free.
+    offer(standIn.client(), "<message>" + repeated("<a>", 500'000));
     EXPECT_EQ(next(), "disconnection");
     EXPECT_EQ(error, "service-unavailable");
 
