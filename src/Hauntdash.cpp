@@ -46,7 +46,7 @@ void Hauntdash::startServices() {
     StatisticsSender::initialize();
     applyProfileSettings();
     if (DB::takeLostChanges())
-        AppsUtil::log(localize("error.changes_lost_at_exit"));
+        AppsUtil::log("error.changes_lost_at_exit");
     Facebook::init();
     Ads::initAds();
     AppsUtil::registerForPushNotification(*this);

@@ -241,7 +241,7 @@ void onPhone(GameDriver& game) {
 
 void friends(GameDriver& game) {
     MainUI::show(MainUI::FRIENDS);
-    game.waitFor("Failed to get online profile.");
+    game.waitFor(localize("connection.find_document_error"));
     game.device.find<FriendsScreen>()->showBoard({{1, "Maximiliane von Hohenstein", 112},
                                                   {2, "Ann Lee", 97},
                                                   {3, "Bob Stone", 64},

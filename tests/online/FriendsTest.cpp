@@ -235,7 +235,7 @@ TEST_F(FriendsRankingTest, ATakenNameIsChangedFirstAndAFailureIsTold) {
     social.people.clear();
     ProfileUtil::changeActiveProfileName("Annie");
     device.pressKey(Key::Back);
-    await("Failed on request facebook profile.");
+    await(localize("facebook.profile_error"));
     waitForScreen(MainUI::FRIENDS);
     EXPECT_TRUE(device.find("Annie vs friends"));
 }

@@ -4,10 +4,12 @@
 #include "game/GameViewController.h"
 #include "game/data/AIPlayerLevel.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
+#include "game/multiplayer/appwarp/ResultMessage.h"
 #include "game/multiplayer/room/PlayerRecord.h"
 #include "game/multiplayer/room/RoomChannel.h"
 #include "game/multiplayer/room/RoomConnections.h"
 #include "game/multiplayer/room/RoomRecord.h"
+#include "platform/ui/ResourceManager.h"
 #include "views/GameView.h"
 
 #include <algorithm>
@@ -42,7 +44,7 @@ void WaitingOnlinePlayersHandler::checkPresence() {
 
 void WaitingOnlinePlayersHandler::onAllRooms(const ListAnswer& answer) {
     if (!answer.ok())
-        return fail(answer, "Connection error.");
+        return fail(answer, ResultMessage::getMessage(answer.result));
     if (!lists(answer.list, multiplayer().roomId()))
         return RoomConnections::onHostLeft();
     Multiplayer::appWarp().getRoomInfo(*this, multiplayer().roomId(),
@@ -51,7 +53,7 @@ void WaitingOnlinePlayersHandler::onAllRooms(const ListAnswer& answer) {
 
 void WaitingOnlinePlayersHandler::onRoomInfo(const LiveRoomAnswer& answer) {
     if (!answer.ok())
-        return fail(answer, "Get game info failed.");
+        return fail(answer, localize("connection.room_info_error"));
     if (!lists(answer.users, room_.creator))
         return RoomConnections::onHostLeft();
     Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_CHANGED_PROPERTIES, this,

@@ -10,6 +10,7 @@
 #include "platform/extensions/SocialExtension.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/ResourceManager.h"
 
 #include <fmt/format.h>
 
@@ -155,11 +156,12 @@ void AppsUtil::composeMail(const Owner& owner, const std::string& recipient, con
     runtime().openUrl(body.empty() ? link : link + "&body=" + percentEncode(body), owner, std::move(done));
 }
 
-void AppsUtil::log(const std::string& message) {
+void AppsUtil::log(std::string_view key) {
     if (MainUI::isInitialized())
-        MainUI::showMessage(message);
+        MainUI::showMessage(localize(key));
     else
-        MainUI::instance().once(UIEvent::INITIALIZED, &MainUI::instance(), [message] { MainUI::showMessage(message); });
+        MainUI::instance().once(UIEvent::INITIALIZED, &MainUI::instance(),
+                                [key = std::string(key)] { MainUI::showMessage(localize(key)); });
 }
 
 } // namespace hd

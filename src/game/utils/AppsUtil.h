@@ -61,8 +61,9 @@ public:
     static void composeMail(const Owner& owner, const std::string& recipient, const std::string& subject,
                             const std::string& body = {}, std::function<void(bool handedOver)> done = {});
 
-    /// Shows a message in the menu layer's message box, as soon as there is one.
-    static void log(const std::string& message);
+    /// Shows the text of `key` in the menu layer's message box as soon as there is one, in the language of that time:
+    /// the profiles, which choose the language, are read before it is known.
+    static void log(std::string_view key);
 };
 
 } // namespace hd

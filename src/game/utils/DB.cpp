@@ -10,7 +10,7 @@
 namespace hd {
 
 namespace {
-constexpr std::string_view UNREADABLE = "Can't get data from local storage.";
+constexpr std::string_view UNREADABLE = "error.read_local_data_error";
 
 /// Every key that the game stores, besides the boards.
 constexpr std::string_view KEYS[]{"profiles",
@@ -41,7 +41,7 @@ Value DB::getObject(std::string_view name, Value defaultValue) {
             return saveObject(name, std::move(stored));
     } catch (const std::runtime_error& error) {
         logWarning("{}", error.what());
-        AppsUtil::log(std::string(UNREADABLE));
+        AppsUtil::log(UNREADABLE);
     }
     return defaultValue;
 }
@@ -86,7 +86,7 @@ void DB::setAsideUnreadable() {
                key.starts_with(FScoreboard::KEY_PREFIX);
     };
     if (std::ranges::any_of(instance().folder_.setAsideUnreadable(isStored), wouldBeMissed))
-        AppsUtil::log(std::string(UNREADABLE));
+        AppsUtil::log(UNREADABLE);
 }
 
 // A full disk fails every changed key alike: one line says so for all of them.
@@ -111,7 +111,7 @@ bool DB::write(const std::vector<Entry>& values) {
                firstError);
     folder_.setIncomplete(true);
     if (!std::exchange(playerTold_, true))
-        AppsUtil::log(localize("error.write_local_data_error"));
+        AppsUtil::log("error.write_local_data_error");
     return false;
 }
 

@@ -102,16 +102,17 @@ TEST_F(MultiplayerScreenTest, StoredSeatsAreChecked) {
                 ElementsAre("human Ann", "human Ann-1", "empty ", "human Jo-Jo", "human Jo-1", "ai2 Giggles"));
 }
 
-TEST_F(MultiplayerScreenTest, ComputersAreCalledInTheLanguageOfTheGame) {
+TEST_F(MultiplayerScreenTest, ComputersAndNewPeopleAreCalledInTheLanguageOfTheGame) {
     openLobby(*Value::fromJson(R"({"locale": "ru_RU", "players": [{}, {"type": "ai1", "name": "Träumer"},
-        {"type": "human", "name": "Bea"}, {"type": "ai1", "name": "Träumer-1"}]})"));
+        {"type": "human", "name": "Bea"}, {"type": "ai1", "name": "Träumer-1"}, {"type": "human", "name": ""}]})"));
     const std::string dozy = localize("player.naive");
     EXPECT_EQ(seatName(1), dozy);
     EXPECT_EQ(seatName(3), dozy + "-1");
+    EXPECT_EQ(seatName(4), "Игрок") << "a stored person without a name";
 
-    device.tap("add_ai1");
-    EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1",
-                                           "ai1 " + dozy + "-2", "empty "));
+    device.tap("add_human");
+    EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1", "human Игрок",
+                                           "human Игрок-1"));
 }
 
 TEST_F(MultiplayerScreenTest, EveryColumnOfTheRoomListIsHeadedAndFilled) {

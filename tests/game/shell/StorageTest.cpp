@@ -45,7 +45,7 @@ TEST_F(Storage, AGarbledFileIsReportedAndKeptAside) {
     storeProfile();
     std::ofstream(device.dataDirectory() / "profiles") << "\xBF garbled";
     launch();
-    EXPECT_TRUE(device.find("Can't get data from local storage."));
+    EXPECT_TRUE(device.find(localize("error.read_local_data_error")));
     AppsUtil::createProfile("Bo");
     relaunch();
     EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Bo");
@@ -180,7 +180,7 @@ TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) 
     fs::create_directory(folder / "content");
     EXPECT_EQ(launchAndCount(), 2);
     EXPECT_TRUE(setAside("rate") && setAside("prev_popup") && fs::is_directory(folder / "content"));
-    EXPECT_FALSE(device.find("Can't get data from local storage.")) << "nothing that the player would miss";
+    EXPECT_FALSE(device.find(localize("error.read_local_data_error"))) << "nothing that the player would miss";
 
     device.restart();
     garble({"lives", "gamesToSend"});
@@ -188,7 +188,7 @@ TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) 
     EXPECT_EQ(launchAndCount(), 3);
     EXPECT_TRUE(setAside("lives") && setAside("gamesToSend") &&
                 fs::is_directory(folder / "board_Survival.unreadable-1"));
-    EXPECT_TRUE(device.find("Can't get data from local storage."));
+    EXPECT_TRUE(device.find(localize("error.read_local_data_error")));
     EXPECT_EQ(AppsUtil::getLives(), 0);
 }
 

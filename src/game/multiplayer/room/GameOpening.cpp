@@ -8,6 +8,7 @@
 #include "game/multiplayer/room/RoomConnections.h"
 #include "game/multiplayer/room/RoomRecord.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/ResourceManager.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ namespace {
 using enum MultiplayerCommand::Kind;
 
 constexpr Milliseconds REOPENING_DELAY = 7500ms;
-constexpr const char* UNREADABLE_ROOM = "Failed to get game info.";
+constexpr std::string_view UNREADABLE_ROOM = "connection.room_info_error";
 
 } // namespace
 
@@ -114,7 +115,7 @@ void GameOpening::writeRoom(bool shut) {
 
 void GameOpening::onRoomShut(const LiveRoomAnswer& answer) {
     if (!answer.ok())
-        return RoomConnections::leaveForLobby(UNREADABLE_ROOM);
+        return RoomConnections::leaveForLobby(localize(UNREADABLE_ROOM));
     if (!isEveryoneThere())
         return writeRoom(false);
     step_ = Step::Called;
@@ -130,7 +131,7 @@ void GameOpening::onRoomRead(const LiveRoomAnswer& answer) {
     if (RoomConnections::wasInterrupted(answer))
         return multiplayer().once(MultiplayerEvent::APPWARP_CONNECTION_RECOVERED, this, &GameOpening::readRoom);
     if (!answer.ok() || !RoomRecord::fromProperties(answer.properties))
-        return RoomConnections::leaveForLobby(UNREADABLE_ROOM);
+        return RoomConnections::leaveForLobby(localize(UNREADABLE_ROOM));
     users_ = {answer.users.begin(), answer.users.end()};
     if (!users_.contains(room_.creator))
         return RoomConnections::onHostLeft();

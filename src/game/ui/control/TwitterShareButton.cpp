@@ -31,7 +31,7 @@ std::string TwitterShareButton::shareText(GameMode mode, int score, int rank, in
 // A vs-world round may begin, and take this button away, while the sheet is open. The tweet counts all the same.
 void TwitterShareButton::onTap() {
     if (!isSupported())
-        return MainUI::showMessage("Twitter is not supported on this platform");
+        return MainUI::showMessage(localize("twitter.unsupported"));
     extensions().social->showTweetSheet(status, MainUI::instance().guard([](DialogOutcome outcome) {
         if (outcome == DialogOutcome::Finished)
             MainUI::instance().dispatchEvent(UIEvent::TWITTER_SHARED);

@@ -35,7 +35,7 @@ void PlayerSlotItemRenderer::setData(const Data& data) {
 
 Size PlayerSlotItemRenderer::measure() {
     return {slotSize_,
-            slotSize_ + Label::sizeOf(SeatPlan::DEFAULT_NAME, MainTheme::LABEL_SMALL_LIGHT_LEFTALIGNED).height};
+            slotSize_ + Label::sizeOf(SeatPlan::defaultName(), MainTheme::LABEL_SMALL_LIGHT_LEFTALIGNED).height};
 }
 
 void PlayerSlotItemRenderer::draw() {

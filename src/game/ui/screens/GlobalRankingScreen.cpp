@@ -8,6 +8,7 @@
 #include "game/utils/Encoder.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/ResourceManager.h"
 
 namespace hd {
 
@@ -54,7 +55,7 @@ void GlobalRankingScreen::drawDefault() {
 void GlobalRankingScreen::onRankings(BoardAnswer answer) {
     if (!answer.ok()) {
         table_.setLoading(false);
-        return MainUI::showMessage("Internet error");
+        return MainUI::showMessage(localize("connection.network_error"));
     }
     auto makeRows = [scores = std::move(answer.response->scoreList),
                      ownName = ProfileUtil::getActiveProfileName()]() mutable {

@@ -34,16 +34,16 @@ void FriendsRanking::linkAccounts() {
     dispatchEvent(LOGGED_IN);
     Facebook::requestOwnProfile(*this, [this](const std::optional<SocialProfile>& own) {
         if (!own)
-            return fail("Failed on request facebook profile.");
+            return fail(localize("facebook.profile_error"));
         names_[own->id] = own->name;
         ProfileUtil::getActiveProfileSettings().set(Facebook::ID_KEY, own->id);
         Facebook::link(*this, activeOnlineId(), own->id, [this](Facebook::LinkOutcome outcome) {
             if (outcome == Facebook::LinkOutcome::Linked)
                 findFriends();
             else if (outcome == Facebook::LinkOutcome::NoDocument)
-                fail("Failed to get online profile.");
+                fail(localize("connection.find_document_error"));
             else
-                fail("Failed to update facebook id.");
+                fail(localize("connection.update_document_error"));
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/AIPlayerLevel.h"
 #include "game/multiplayer/MultiplayerCommand.h"
+#include "platform/ui/ResourceManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,6 +27,10 @@ SeatPlan::SeatPlan(const std::string& ownName, const Value& stored) {
         const Value& seat = stored.at(index);
         seats_[index] = newSeat(seat["type"].asString().value_or(""), seat["name"].asString().value_or(""));
     }
+}
+
+std::string SeatPlan::defaultName() {
+    return localize("player.default");
 }
 
 Value SeatPlan::toStored() const {
@@ -92,7 +97,7 @@ SeatPlan::Seat SeatPlan::newSeat(std::string_view type, std::string name) const 
     if (level)
         name = level->aiName();
     else if (!MultiplayerCommand::isPlayerName(name))
-        name = DEFAULT_NAME;
+        name = defaultName();
     while (!isPlayerNameUnique(name))
         name = countedUp(name);
     return {std::string(type), name};

@@ -14,7 +14,8 @@ public:
     static constexpr int PLAYERS_MAX = GameSettings::MAX_PLAYERS;
     /// The kinds of seat, besides the computer levels' own.
     static constexpr std::string_view HUMAN = "human", HUMAN_ONLINE = "human_online", EMPTY = "empty";
-    static constexpr std::string_view DEFAULT_NAME = "Player";
+    /// The name of a new person at this device, in today's language, until the player types another.
+    static std::string defaultName();
 
     struct Seat {
         std::string type{EMPTY};
