@@ -70,6 +70,17 @@ void SettingsContainer::setOpen(bool open) {
         menu->container_->openOrCloseToggle().setSelected(open);
 }
 
+std::vector<Rect> SettingsContainer::reach() {
+    const auto& menu = globalVars().settingsContainer;
+    if (!menu || menu->container_ == nullptr || !menu->visible())
+        return {};
+    const Matrix toParent = menu->container_->transform().then(menu->transform());
+    std::vector<Rect> areas;
+    for (const Rect& area : menu->container_->openAreas())
+        areas.push_back(toParent.apply(area));
+    return areas;
+}
+
 void SettingsContainer::build() {
     const double side = BUTTON_SHARE * GameSettings::getBiggerSide();
     container_ = &add<PopupItemsContainer>(side);

@@ -27,6 +27,10 @@ public:
     static void setOpen(bool open);
     static void close() { setOpen(false); }
 
+    /// Where the menu is or may open, in the coordinates of its parent: a menu's veil keeps its holes off it, lest a
+    /// button behind the veil light up as if it could be pressed. Empty while the menu is hidden or not yet built.
+    static std::vector<Rect> reach();
+
     /// The toggle and its two panels; null until the menu is built.
     PopupItemsContainer* container() const { return container_; }
 

@@ -1,9 +1,11 @@
 #include "views/game_view/SettingsContainer.h"
 
+#include "game/GlobalVars.h"
 #include "game/data/GameRun.h"
 #include "game/data/GameSettings.h"
 #include "game/data/SoundController.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/screens/generic/Veil.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
@@ -101,6 +103,36 @@ TEST_F(SettingsContainerTest, TipsShowWhileTheirButtonIsHeld) {
     device.release();
     device.advanceFrames();
     EXPECT_FALSE(device.find(localize("tip.ai")));
+}
+
+TEST_F(SettingsContainerTest, ItStaysDimAndStillBehindAScreen) {
+    for (const Size screen : {Size{1280, 800}, Size{720, 1280}}) {
+        useScreen(screen);
+        launchToCastle();
+        openCornerMenu();
+        const SettingsContainer& menu = *globalVars().settingsContainer;
+        std::vector<Rect> buttons;
+        for (const DisplayObject* shown : device.shownObjects())
+            if (menu.contains(*shown) && dynamic_cast<const Control*>(shown))
+                buttons.push_back(shown->globalBounds());
+        ASSERT_GE(buttons.size(), 8U);
+
+        for (const auto [button, id] : {std::pair{"help", MainUI::HELP}, std::pair{"cup", MainUI::RECORDS}}) {
+            SCOPED_TRACE(fmt::format("{} wide, over {}", screen.width, id));
+            device.tap(button);
+            waitForScreen(id);
+            // The veil's holes drift once round in a minute at the slowest.
+            for (int step = 0; step < 64; ++step) {
+                device.advance(1s);
+                Veil& veil = *device.find<Veil>();
+                for (const DisplayObject* hole : veil.holes().children())
+                    for (const Rect& under : buttons)
+                        ASSERT_FALSE(veil.globalTransform().apply(hole->bounds()).intersects(under))
+                            << "a hole over the corner menu after " << step << " s";
+            }
+            MainUI::hide();
+        }
+    }
 }
 
 } // namespace

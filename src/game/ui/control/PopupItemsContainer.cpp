@@ -69,6 +69,11 @@ void PopupItemsContainer::layOut() {
     panel_.setPosition(placeOf(toggle_.isSelected() && !animating_));
 }
 
+std::array<Rect, 2> PopupItemsContainer::openAreas() const {
+    const Point place = placeOf(true);
+    return {toggle_.bounds(), Rect{place.x, place.y, panel_.width(), panel_.height()}};
+}
+
 // Open, the panel's foot lies on the control's bottom edge, where the toggle's lower margin ends; closed, it hides
 // behind the toggle.
 Point PopupItemsContainer::placeOf(bool open) const {

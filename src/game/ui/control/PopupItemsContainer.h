@@ -16,6 +16,8 @@ public:
     /// Selected means open. Every change of it, also from code, runs `onToggle`.
     ToggleButton& openOrCloseToggle() const { return toggle_; }
     bool isAnimating() const { return animating_; }
+    /// The toggle and the panel as they stand when open, in this container's coordinates.
+    std::array<Rect, 2> openAreas() const;
     /// Slides the panel to the state that the toggle shows, and takes no touches meanwhile.
     void toggle();
 

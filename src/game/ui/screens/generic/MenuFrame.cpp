@@ -1,11 +1,13 @@
 #include "game/ui/screens/generic/MenuFrame.h"
 
 #include "event/GameActions.h"
+#include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/data/SoundController.h"
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "particles/Click.h"
+#include "views/game_view/SettingsContainer.h"
 
 namespace hd {
 namespace {
@@ -26,6 +28,22 @@ MenuFrame::MenuFrame(double veilAlpha)
     content.setShowsScrollBar(false);
     GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, this,
                                   &MenuFrame::onOrientationChange);
+}
+
+std::vector<Rect> MenuFrame::cornerMenuAtRest() const {
+    // The corner menu and the layers of menus and popups stand side by side on the root; a layer rests at the root's
+    // origin, though it may be sliding in as the holes are drawn.
+    const Sprite* root = globalVars().gpuContainer.get();
+    const DisplayObject* layer = this;
+    while (layer->parent() && layer->parent() != root)
+        layer = layer->parent();
+    if (!layer->parent())
+        return {};
+    const Point offset = layer->globalToLocal(localToGlobal({0, 0}));
+    std::vector<Rect> areas = SettingsContainer::reach();
+    for (Rect& area : areas)
+        area = Matrix::translation({-offset.x, -offset.y}).apply(area);
+    return areas;
 }
 
 void MenuFrame::onOrientationChange() {
@@ -62,7 +80,7 @@ void MenuFrame::draw() {
     }
     background.setSize(width, height);
     if (background.visible()) {
-        maskedBg.drawHoles(minHolesCnt, maxHolesCnt);
+        maskedBg.drawHoles(minHolesCnt, maxHolesCnt, cornerMenuAtRest());
     }
     btnOk.setPosition(width - btnOk.width(), height - btnOk.height());
     btnClose.setPosition(width - btnClose.width(), 0);

@@ -26,6 +26,8 @@ protected:
     virtual void onOkClick() {}
     virtual void onCloseClick() = 0;
     virtual void onOrientationChange();
+    /// Where the corner menu is or may open, in this frame's coordinates once its layer has come to rest.
+    std::vector<Rect> cornerMenuAtRest() const;
 
     static std::string getLocalizeString(std::string_view key, const std::vector<std::string>& parameters = {}) {
         return ResourceManager::instance().getString(key, parameters);
