@@ -82,12 +82,13 @@ TEST_F(AdsTest, AGameOffersOneVideoForALifeAndEndsInAnInterstitial) {
     phone->adMob->ready = true;
     loseCard();
     device.saveScreenshot("video-offer");
+    EXPECT_TRUE(device.find("+1 life")) << "what the video earns";
     device.tap(localize("free"));
     EXPECT_EQ(phone->adMob->takeCalls(), Calls{"show ready"});
     EXPECT_EQ(AppsUtil::getLives(), 1);
     phone->adMob->dispatchEvent(AdMobExtension::DISMISSED);
     EXPECT_EQ(AppsUtil::getLives(), 2);
-    EXPECT_FALSE(device.find("+1"));
+    EXPECT_FALSE(device.find("+1 life"));
 
     device.tap(localize("save_me"));
     device.advance(1.1s);

@@ -1,4 +1,5 @@
 #include "event/GameBus.h"
+#include "game/GlobalVars.h"
 #include "game/menus/MenuFixture.h"
 #include "game/notification/NotificationScroll.h"
 #include "game/ui/screens/RateItPopup.h"
@@ -6,6 +7,8 @@
 #include "game/utils/AppsUtil.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "views/game_view/GameTable.h"
+#include "views/game_view/TableFigure.h"
 
 namespace hd {
 
@@ -65,7 +68,7 @@ TEST_F(ContinueOffer, WithoutALifeRatingEarnsFive) {
 
     device.tap("Rate the game");
     EXPECT_EQ(textOf("lives"), "Lives: 5");
-    EXPECT_FALSE(device.find("+5"));
+    EXPECT_FALSE(device.find("+5 lives"));
     device.tap("Save me!");
     device.advance(2s);
     EXPECT_TRUE(waitForCard());
@@ -108,9 +111,48 @@ TEST(ContinueOfferOnAScreen, TheLivesCountSaysWhatItCountsAndStaysInView) {
         EXPECT_FALSE(notice->globalBounds().intersects(lives.parent()->globalBounds()));
         const Rect saveMe = game.device.get("Save me!").globalBounds();
         EXPECT_FALSE(notice->globalBounds().intersects(saveMe));
-        for (const char* below : {"+5", "Rate the game"})
+        for (const char* below : {"+5 lives", "Rate the game"})
             EXPECT_FALSE(game.device.get(below).globalBounds().intersects(saveMe)) << below;
     }
+}
+
+// From the moment that its veil begins to rise until it has gone, the offer alone takes taps.
+TEST(ContinueOfferOverTheTable, NoTapUnderTheVeilGrabs) {
+    GameDriver game;
+    game.launchToCastle();
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    int grabs = 0;
+    Scope listening;
+    gameBus().addEventListener(GameEvent::FIGURE_CAPTURED, &listening, [&grabs] { ++grabs; });
+    const GameTable& table = *globalVars().gameTable;
+    int reached = 0;
+    const auto tapEveryFigure = [&] {
+        for (const FigureType figure : FigureType::TYPES) {
+            const Point middle = table.getFigure(figure)->globalBounds().center();
+            const DisplayObject* taker = game.device.stage().hitTest(middle);
+            reached += taker && table.contains(*taker) ? 1 : 0;
+            game.device.tap(middle);
+        }
+    };
+    game.waitUntil("the offer", [&] { return game.device.find<SaveMeScreen>() != nullptr; });
+    for (int step = 0; step < 20; ++step) {
+        tapEveryFigure();
+        game.device.advance(0.1s);
+    }
+    game.device.tap("Save me!");
+    while (game.device.find<SaveMeScreen>()) {
+        tapEveryFigure();
+        game.device.advance(0.1s);
+    }
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(grabs, 0);
+
+    EXPECT_TRUE(game.waitForCard());
+    tapEveryFigure();
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(grabs, 1) << "the table takes taps again";
 }
 
 TEST_F(ContinueOffer, AResetStoresTheGameOnceAndShowsNoResults) {

@@ -138,7 +138,7 @@ TEST_F(FacebookTest, AnInvitationEarnsFiveLivesAndAResultCanBeTweeted) {
     social.dialogOutcome = DialogOutcome::Finished;
     tapAndWait("invite");
     EXPECT_EQ(AppsUtil::getLives(), 6);
-    EXPECT_FALSE(device.find("+5"));
+    EXPECT_FALSE(device.find("+5 lives"));
     EXPECT_TRUE(FacebookInviteButton::isFriendsInvited());
     EXPECT_THAT(social.calls, ElementsAre(LOGIN, "GET me"));
 

@@ -60,7 +60,7 @@ void SaveMeScreen::addOffers() {
     if (globalVars().showAd && Ads::RVpresent() && (!hasOthers || rng().chance(PROBABILITY_VIDEO_AD)))
         return addVideoOffer();
     if (hasOthers)
-        addLives(bottom_.add<SignRow>()).setText("+5");
+        addLives(bottom_.add<SignRow>()).setText(localize("lives_won.five"));
     if (canRate) {
         auto& rate = bottom_.add<Button>(localize("rate"));
         rate.onTriggered(this, [this, &rate] { onRateClick(rate); });
@@ -71,7 +71,7 @@ void SaveMeScreen::addOffers() {
 
 void SaveMeScreen::addVideoOffer() {
     Ads::preloadIT();
-    addLives(bottom_.add<SignRow>()).setText("+1");
+    addLives(bottom_.add<SignRow>()).setText(localize("lives_won.one"));
     auto& video = bottom_.add<Button>(localize("free"), MainTheme::BUTTON_PURPLE_ICON_YOUTUBE);
     video.onTriggered(this, [this, &video] { onFreeClick(video); });
 }
