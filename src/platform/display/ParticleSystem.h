@@ -20,6 +20,8 @@ public:
 
     /// Changes apply to the particles emitted from then on.
     ParticleConfig& config() { return config_; }
+    /// Where new particles are born, in this system's coordinates.
+    Point emitter() const { return emitter_; }
     void setEmitter(Point position) { emitter_ = position; }
 
     void start(Seconds emissionTime = ENDLESS);

@@ -20,6 +20,13 @@ void Label::setText(std::string text) {
     }
 }
 
+void Label::setFormat(SharedFormat format) {
+    if (*format != *format_) {
+        format_ = std::move(format);
+        invalidate();
+    }
+}
+
 void Label::setOverflow(Overflow overflow) {
     overflow_ = overflow;
     invalidate();

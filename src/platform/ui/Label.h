@@ -19,6 +19,7 @@ public:
     const std::string& text() const { return field_.text(); }
     void setText(std::string text);
     const TextFormat& format() const { return *format_; }
+    void setFormat(SharedFormat format);
     /// Overflow::Shrink keeps the text on one line: for names, figures and table cells.
     void setOverflow(Overflow overflow);
 

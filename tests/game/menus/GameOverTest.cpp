@@ -1,10 +1,13 @@
 #include "game/data/GameSettings.h"
 #include "game/menus/MenuFixture.h"
+#include "game/ui/control/PlayerPanel.h"
 #include "game/ui/screens/RateItPopup.h"
 #include "game/ui/screens/data/AiLevelOffer.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "game/utils/UserSettingsDb.h"
+#include "platform/display/ParticleSystem.h"
+#include "platform/display/text/TextField.h"
 
 namespace hd {
 
@@ -78,6 +81,33 @@ TEST_F(GameOver, EveryPlayerLeadsToTheirFigures) {
     tapTo("back_button", MainUI::GAME_OVER);
     tapTo("Cy", MainUI::PLAYER_STATISTICS);
     EXPECT_EQ(textOf("statistics.right"), " - ");
+}
+
+TEST_F(GameOver, SparklesFlyBehindFacesAndTheNamesOfARowShareOneSize) {
+    launchToCastle();
+    enterLocalGame({"Bo", "Bartholomew Maximilian"});
+    win();
+    device.advance(0.25s);
+    const auto& panel = dynamic_cast<const PlayerPanel&>(device.get("winner"));
+    const std::vector<DisplayObject*> shown = device.shownObjects();
+    const auto drawnAt = [&shown](const DisplayObject& object) {
+        return std::ranges::find(shown, &object) - shown.begin();
+    };
+    int bursts = 0;
+    for (const ParticleSystem* burst : device.findAll<ParticleSystem>()) {
+        if (!panel.globalBounds().contains(burst->localToGlobal(burst->emitter())))
+            continue;
+        ++bursts;
+        EXPECT_LT(drawnAt(*burst), drawnAt(panel.face()));
+        EXPECT_LT(drawnAt(*burst), drawnAt(device.get("Ann")));
+    }
+    EXPECT_EQ(bursts, 1);
+
+    const auto sizeOf = [this](std::string_view name) {
+        return dynamic_cast<const TextField&>(device.get(name)).layout().fontSize();
+    };
+    EXPECT_EQ(sizeOf("Bo"), sizeOf("Bartholomew Maximilian"));
+    EXPECT_LT(sizeOf("Bo"), sizeOf("Ann")) << "the long name has had to shrink";
 }
 
 TEST_F(GameOver, TheEyePointsAtTheAnswerAndLeavesNoHandBehind) {

@@ -5,6 +5,8 @@
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/Label.h"
 
+#include <span>
+
 namespace hd {
 
 /// The tile of a player who has not won: name, face and total.
@@ -12,7 +14,9 @@ class PlayerResultItemRenderer final : public ItemRenderer {
 public:
     PlayerResultItemRenderer(double slotSize, double spacing);
 
-    void setData(const FinishedPlayer& player);
+    /// The names of one row share a size: the largest at which the longest of them fits its tile.
+    static SharedFormat nameFormatFor(std::span<const std::string> names, double slotSize);
+    void setData(const FinishedPlayer& player, const SharedFormat& nameFormat);
 
 private:
     const double slotSize_;

@@ -81,9 +81,13 @@ void GameOverScreen::addOthers() {
 
     auto& row = body.add<Group>(Layout::horizontal(2 * gap));
     auto& tiles = row.add<List>(Layout::horizontal(TILE_GAP * baseScale()));
+    std::vector<std::string> names;
+    for (const GameOverPlayerData& other : others_)
+        names.push_back(other.data.name);
     tiles.setRows<PlayerResultItemRenderer>(
-        [this](PlayerResultItemRenderer& tile, int index) { tile.setData(others_[index].data); }, TILE_SLOT * btnSize,
-        TILE_SPACING * baseScale());
+        [this, nameFormat = PlayerResultItemRenderer::nameFormatFor(names, TILE_SLOT * btnSize)](
+            PlayerResultItemRenderer& tile, int index) { tile.setData(others_[index].data, nameFormat); },
+        TILE_SLOT * btnSize, TILE_SPACING * baseScale());
     tiles.setCount(std::ssize(others_));
     tiles.addEventListener(List::ITEM_TRIGGERED, this, &GameOverScreen::onPlayerSelected);
 
@@ -185,9 +189,14 @@ void GameOverScreen::onHomeClick() {
     FittedScreen::onHomeClick();
 }
 
+// Behind the panels and tiles, so that the sparkles fly round the winner and never over a face or a name.
 void GameOverScreen::showPartcls() {
-    if (winnerPanel_->isLive())
-        burst_ = Click::click(winnerPanel_->face(), Click::Preset::GameOver, Click::GAMEOVER_DUR);
+    if (!winnerPanel_->isLive())
+        return;
+    ParticleSystem& burst = Click::click(winnerPanel_->face(), Click::Preset::GameOver, Click::GAMEOVER_DUR);
+    addChildAt(burst, childIndex(content));
+    burst.setEmitter(globalToLocal(winnerPanel_->face().globalBounds().center()));
+    burst_ = burst;
 }
 
 void GameOverScreen::clearEffects() {
