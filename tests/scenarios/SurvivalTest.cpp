@@ -1,5 +1,6 @@
 #include "event/GameActions.h"
 #include "game/GameViewController.h"
+#include "game/GlobalVars.h"
 #include "game/data/GameResult.h"
 #include "game/data/GameRun.h"
 #include "game/data/GameSettings.h"
@@ -8,6 +9,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/CardPlace.h"
 #include "views/game_view/SettingsContainer.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +94,26 @@ TEST_F(Survival, TheMenuBetweenTwoCardsLeavesTheNextCardItsTime) {
     // The card's clock runs from the right grab until the last card has turned away, and from the return of the
     // figures.
     EXPECT_NEAR(waitForTheEnd().count(), 8.5, 0.1);
+}
+
+// The menu may be closed while the figures of a decided round still land: their card has had its time.
+TEST_F(Survival, ClosingTheMenuBetweenTwoCardsShowsNoDecidedCardAgain) {
+    gameSettings().backCounterTimerCount = 3; // so that the card takes time to turn
+    for (const auto [afterGrab, open] : {std::pair{0, 6}, {9, 6}, {0, 12}, {15, 12}}) {
+        SCOPED_TRACE(fmt::format("opened {} frames after the grab, for {}", afterGrab, open));
+        grabRight();
+        const CardData decided = card();
+        device.advanceFrames(afterGrab);
+        device.pressKey(Key::Menu);
+        device.advanceFrames(open);
+        device.pressKey(Key::Menu);
+        for (int frame = 0; frame < 40; ++frame) {
+            const CardPlace& place = *globalVars().cardPlace;
+            ASSERT_FALSE(place.visible() && place.face().visible() && place.face().data() == decided) << frame;
+            device.advanceFrames();
+        }
+        ASSERT_TRUE(waitForCard());
+    }
 }
 
 TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {

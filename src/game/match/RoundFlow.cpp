@@ -188,6 +188,7 @@ void RoundFlow::pauseBetweenRounds() {
                             !multiplayer().isMultiplayerStarted() && !GameViewController::gameIsOver();
     // First, because a counter with nothing to count goes straight on to the next round, which resumes the clock.
     view_.gameRun().pauseSingleplayerTimers();
+    views.cardPlace->setVisible(!view_.gameRun().paused());
     views.backCounter->setVisible(true);
     if (waitsForGo) {
         GameActions::dispatchGameAction(GameActionsEvents::SHOW_PAUSE_BUTTON);
@@ -274,10 +275,11 @@ void RoundFlow::onPaused() {
     statistics().pause();
 }
 
+// A decided card that is still to turn away stays out of sight until it has, unless it is there to be studied.
 void RoundFlow::onResumed() {
     if (!gameSettings().isTableActive() || !GameRun::running())
         return;
-    globalVars().cardPlace->setVisible(true);
+    globalVars().cardPlace->setVisible(open_ || gameSettings().flipCardManually || !CardPlace::cardVisible());
     globalVars().gameTable->setTouchable(true);
     statistics().resume();
 }
