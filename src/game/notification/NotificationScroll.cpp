@@ -10,6 +10,8 @@
 #include "views/game_view/CardPlace.h"
 #include "views/game_view/GameTable.h"
 #include "views/game_view/GameTimerView.h"
+#include "views/game_view/Player.h"
+#include "views/game_view/Players.h"
 
 namespace hd {
 
@@ -21,6 +23,8 @@ constexpr double PADDING = 15;         ///< design units
 constexpr double LIFT_STEP = 10;       ///< design units
 constexpr double SMALLEST_SCALE = 0.6;
 constexpr double SCALE_STEP = 0.05;
+constexpr double NARROWEST_LINES = 0.5; ///< of the text's room
+constexpr double NARROWING_STEP = 0.05;
 
 /// Shares of the stage's width at which the middle of an edge place lies: the middle first, then the ends, where
 /// the scroll keeps to the edge of the screen.
@@ -40,11 +44,20 @@ bool isTableInView(const ReadableView& view) {
     return gameSettings().isTableActive() && views.cardPlace && views.gameTable && view.inView(*views.gameTable);
 }
 
+// A face and its name read as one sign: half a face is no one's.
+bool hidesFace(const Rect& area) {
+    const Weak<Players>& seats = globalVars().players;
+    return seats && std::ranges::any_of(seats->visualObjects(), [&](const Weak<Player>& seat) {
+               return seat && seat->visible() && area.intersects(seat->face().globalBounds());
+           });
+}
+
 bool hidesPlay(const Rect& area, const ReadableView& view) {
     if (!isTableInView(view))
         return false;
     const GameTable& table = *globalVars().gameTable;
-    return area.intersects(cardBounds()) || std::ranges::any_of(FigureType::TYPES, [&](FigureType type) {
+    return area.intersects(cardBounds()) || hidesFace(area) ||
+           std::ranges::any_of(FigureType::TYPES, [&](FigureType type) {
                const TableFigure* figure = table.getFigure(type);
                return figure && area.intersects(table.globalTransform().apply(figure->pictureBounds()));
            });
@@ -87,6 +100,16 @@ NotificationScroll::NotificationScroll(std::string text) : Group(Layout::vertica
     auto& label = add<Label>(std::move(text), MainTheme::LABEL_SCROLL_SMALL_CENTERED);
     label.setMaxWidth(room);
     label.setMaxHeight(room);
+    // The narrowest width that takes no more lines evens them out, so that no word is left alone on the last.
+    const double height = label.height();
+    double width = label.width();
+    while (width > room * NARROWEST_LINES) {
+        label.setMaxWidth(width * (1 - NARROWING_STEP));
+        if (label.height() > height)
+            break;
+        width = label.width();
+    }
+    label.setMaxWidth(width);
     const Size whole =
         Insets::all(PADDING * baseScale()).around({PARCHMENT_SIZE * label.width(), PARCHMENT_SIZE * label.height()});
     setSize(whole.width, whole.height);

@@ -4,6 +4,7 @@
 #include "game/ui/control/SignRow.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Callout.h"
 #include "platform/ui/Pressable.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ struct ReadableView::Walk {
         }
         view.inView_.push_back(&object);
         if (!object.shownText().empty() || dynamic_cast<const Pressable*>(&object) ||
-            dynamic_cast<const SignRow*>(&object)) {
+            dynamic_cast<const SignRow*>(&object) || dynamic_cast<const Callout*>(&object)) {
             if (const Rect sign = object.globalBounds().intersection(clip); !sign.empty())
                 view.signs_.push_back(sign);
         }

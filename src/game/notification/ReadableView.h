@@ -9,8 +9,9 @@ namespace hd {
 class DisplayObject;
 
 /// What a player can make out on the screen now: the signs, that is the texts, the buttons, which are read by their
-/// pictures, and the rows of a picture and its words, that are shown and not cut off, above the last veil that darkens
-/// the whole screen; and whether the black cover hides everything. Pop-ups look at it to keep off what must be read.
+/// pictures, the rows of a picture and its words, and the notes with their paper, that are shown and not cut off, above
+/// the last veil that darkens the whole screen; and whether the black cover hides everything. Pop-ups look at it to
+/// keep off what must be read.
 class ReadableView {
 public:
     /// The screen as it was last drawn. Pop-ups are left out, since they keep off each other's texts by their turns.

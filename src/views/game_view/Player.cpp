@@ -119,6 +119,10 @@ void Player::showPauseButton(bool shown) {
     pauseButton_.setVisible(shown);
 }
 
+const DisplayObject& Player::face() const {
+    return faces_;
+}
+
 DisplayObject* Player::hitContent(Point point) {
     // During a round a seat must not shield a figure that reaches under it.
     return locked_ && !pauseButton_.visible() ? nullptr : Sprite::hitContent(point);

@@ -23,6 +23,8 @@ public:
 
     const PlayerPtr& data() const { return data_; }
     const std::string& faceName() const { return faceName_; }
+    /// The face as it is drawn, without the plates.
+    const DisplayObject& face() const;
 
     /// The seat point, on which the seat rests unless it is being carried or is on its way there.
     Point startPosition() const { return startPosition_; }

@@ -7,6 +7,8 @@
 #include "platform/display/text/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ResourceManager.h"
+#include "views/game_view/Player.h"
+#include "views/game_view/Players.h"
 #include "views/start_screen_animation/EnterGameButtons.h"
 
 namespace hd {
@@ -77,20 +79,41 @@ TEST_F(PopUps, TheTutorialsBannerStaysReadable) {
         useScreen(screen);
         enterTutorial();
         go();
-        const Readings banner = [this] {
-            std::vector<const DisplayObject*> texts;
-            const auto* callout = dynamic_cast<const Sprite*>(device.find("callout"));
-            for (const TextField* field : device.findAll<TextField>()) {
-                if (callout && callout->contains(*field))
-                    texts.push_back(field);
-            }
-            return texts;
+        // The banner is read as a whole, and the player's face with it; a pop-up beside them keeps its size.
+        double smallest = 1;
+        const Readings banner = [this, &smallest] {
+            for (const NotificationScroll* scroll : device.findAll<NotificationScroll>())
+                smallest = std::min(smallest, scroll->scaleX());
+            std::vector<const DisplayObject*> readings{&globalVars().players->seatOf(player())->face()};
+            if (const DisplayObject* callout = device.find("callout"))
+                readings.push_back(callout);
+            return readings;
         };
         grabRight();
         EXPECT_EQ(watch(5s, banner), Texts{Achievement::nameOf("grab_1_sec")});
+        EXPECT_EQ(smallest, 1);
         grabWrong();
         EXPECT_EQ(watch(3s, banner), Texts{localize("message.wrong_answer")});
     }
+}
+
+// A text that only just takes two lines is broken in its middle, not before its last word.
+TEST_F(PopUps, NoWordIsLeftAloneOnTheLastLine) {
+    launchToCastle();
+    std::string text = "Boo";
+    for (int words = 1; words < 40; ++words, text += " boo") {
+        auto& scroll = globalVars().gpuContainer->add<NotificationScroll>(text);
+        const TextLayout& lines =
+            dynamic_cast<const TextField&>(dynamic_cast<const Label&>(scroll.childAt(0)).childAt(0)).layout();
+        const std::size_t lineCount = lines.lines().size();
+        const std::size_t lastLetters = lines.lines().back().glyphs.size();
+        scroll.removeFromParent();
+        if (lineCount > 1) {
+            EXPECT_GT(lastLetters, std::string_view(" boo").size()) << text;
+            return;
+        }
+    }
+    FAIL() << "no text took two lines";
 }
 
 TEST_F(PopUps, AtTheEndOfAGameTheyStandAboveTheResultsAndOffTheirTexts) {
