@@ -23,8 +23,6 @@ constexpr double PADDING = 15;         ///< design units
 constexpr double LIFT_STEP = 10;       ///< design units
 constexpr double SMALLEST_SCALE = 0.6;
 constexpr double SCALE_STEP = 0.05;
-constexpr double NARROWEST_LINES = 0.5; ///< of the text's room
-constexpr double NARROWING_STEP = 0.05;
 
 /// Shares of the stage's width at which the middle of an edge place lies: the middle first, then the ends, where
 /// the scroll keeps to the edge of the screen.
@@ -100,16 +98,7 @@ NotificationScroll::NotificationScroll(std::string text) : Group(Layout::vertica
     auto& label = add<Label>(std::move(text), MainTheme::LABEL_SCROLL_SMALL_CENTERED);
     label.setMaxWidth(room);
     label.setMaxHeight(room);
-    // The narrowest width that takes no more lines evens them out, so that no word is left alone on the last.
-    const double height = label.height();
-    double width = label.width();
-    while (width > room * NARROWEST_LINES) {
-        label.setMaxWidth(width * (1 - NARROWING_STEP));
-        if (label.height() > height)
-            break;
-        width = label.width();
-    }
-    label.setMaxWidth(width);
+    label.setEvenLines(true);
     const Size whole =
         Insets::all(PADDING * baseScale()).around({PARCHMENT_SIZE * label.width(), PARCHMENT_SIZE * label.height()});
     setSize(whole.width, whole.height);
