@@ -13,7 +13,8 @@ constexpr std::size_t DOOR_KEY_DIGITS = 32;
 } // namespace
 
 Server::Server(const Options& options, Site& site)
-    : options_(options), site_(site), database_(options.folder / DATABASE_NAME), players_(database_, limiter_),
+    : options_(options), site_(site), limiter_(DevicePasses(site.keys().devicePassKey)),
+      database_(options.folder / DATABASE_NAME), players_(database_, limiter_),
       backend_(database_, players_, Rounds(database_.run(), options.roundTime, options.pauseTime)),
       scripts_(database_, players_, site.keys(), options.folder), storage_(database_, loop_),
       readingDatabase_(options.folder / DATABASE_NAME, Database::Access::Read),
@@ -25,7 +26,7 @@ Server::Server(const Options& options, Site& site)
 }
 
 void Server::run(const std::function<void()>& onReady) {
-    const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections};
+    const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections, options_.keptPerAddress};
     loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime, limits});
     loop_.every(SWEEP_INTERVAL, [this] { lobby_.sweep(); });
     if (options_.withoutChat) {
@@ -44,7 +45,8 @@ void Server::startChat(const std::function<void()>& onStarted) {
     const std::string doorKey = makeSecret(DOOR_KEY_DIGITS);
     const Prosody::Settings settings{options_.folder / "chat", options_.host,       "127.0.0.1",
                                      chatDoor_.number(),       site_.certificate(), doorKey};
-    loop_.relay(site_.releaseChatPort(), {options_.connectionsPerAddress, options_.connections}, chatDoor_.number(),
+    loop_.relay(site_.releaseChatPort(),
+                {options_.connectionsPerAddress, options_.connections, options_.keptPerAddress}, chatDoor_.number(),
                 doorKey);
     prosody_.emplace(settings, loop_, [this, onStarted](const Value& question, const ChatGate::Reply& reply) {
         if (question["op"].asString() != "started")

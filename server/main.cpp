@@ -56,37 +56,57 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "The most connections that clients may hold on each port from one address")
         ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--kept-per-address", options.keptPerAddress,
+                   "Of those, the most at work that are never closed for a newcomer")
+        ->check(CLI::Range(1, 1'000'000));
     app.add_flag("--no-chat", options.withoutChat, "Do not start Prosody");
     app.add_flag("--with-parent", options.endsWithParent, "Stop when the process that started the server ends");
 }
 
-/// Raises the limit of open files as far as the system lets us, and keeps the connections within it. Prosody inherits
-/// the same limit.
-void raiseDescriptorLimit(Options& options) {
-    // For the database, the log, the files that the server reads and writes, and Prosody's pipes.
-    constexpr rlim_t OWN_DESCRIPTORS = 512;
+/// Descriptors that the server holds whatever its connections: the database and its journal on two connections, the
+/// log, the files that it reads and writes, Prosody's pipes and socket, the ports, the threads' own, and the connections
+/// that are accepted only to be refused.
+constexpr rlim_t OWN_DESCRIPTORS = 512;
+
+/// What one connection on each port holds: its socket on the HTTPS port, and on the chat port the client's and the one
+/// that passes it on to Prosody.
+rlim_t descriptorsPerConnection(const Options& options) {
+    return options.withoutChat ? 1 : 3;
+}
+
+/// Raises the limit of open files as far as the system lets us, and keeps the connections within it. A limit that the
+/// host chose and that cannot be kept stops the server; the default gives way. Prosody inherits the same limit.
+void raiseDescriptorLimit(Options& options, bool isChosen) {
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0)
         return;
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
     getrlimit(RLIMIT_NOFILE, &descriptors);
-    const rlim_t room =
-        descriptors.rlim_cur > 2 * OWN_DESCRIPTORS ? descriptors.rlim_cur - OWN_DESCRIPTORS : descriptors.rlim_cur / 2;
-    if (static_cast<rlim_t>(options.connections) > room) {
+    const rlim_t room = descriptors.rlim_cur > 2 * OWN_DESCRIPTORS ? descriptors.rlim_cur - OWN_DESCRIPTORS
+                                                                   : descriptors.rlim_cur / 2;
+    const auto fits = static_cast<int>(std::min<rlim_t>(room / descriptorsPerConnection(options), 1'000'000));
+    if (options.connections > fits && isChosen) {
+        throw std::runtime_error(fmt::format(
+            "--connections {} cannot be kept: the system allows {} open files, which hold {} connections on each "
+            "port. Raise the limit of open files (ulimit -Hn), or choose at most {}.",
+            options.connections, descriptors.rlim_cur, fits, fits));
+    }
+    if (options.connections > fits) {
         hd::logWarning("The system allows {} open files, so each port takes at most {} connections.",
-                       descriptors.rlim_cur, room);
-        options.connections = static_cast<int>(room);
+                       descriptors.rlim_cur, fits);
+        options.connections = fits;
     }
     options.connectionsPerAddress = std::min(options.connectionsPerAddress, options.connections);
+    options.keptPerAddress = std::min(options.keptPerAddress, options.connectionsPerAddress);
 }
 
-void prepareProcess(Options& options) {
+void prepareProcess(Options& options, bool isLimitChosen) {
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
     if (options.endsWithParent)
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-    raiseDescriptorLimit(options);
+    raiseDescriptorLimit(options, isLimitChosen);
 }
 
 // ./play and the tests wait for these two lines.
@@ -108,7 +128,7 @@ int main(int argc, char** argv) {
 
     try {
         options.folder = std::filesystem::absolute(options.folder);
-        prepareProcess(options);
+        prepareProcess(options, app.count("--connections") > 0);
         Site site(options);
         announceSettings(options);
         Server(options, site).run([&] { announceReady(site); });

@@ -19,59 +19,99 @@ Admission::Ticket& Admission::Ticket::operator=(Ticket&& other) noexcept {
 Admission::Ticket::~Ticket() {
     if (!admission_)
         return;
+    const std::scoped_lock lock(admission_->mutex_);
     admission_->release(*place_);
     admission_->places_.erase(place_);
 }
 
 void Admission::Ticket::idle(std::function<void()> shed) {
-    if (!admission_ || !place_->isCounted)
+    if (!admission_)
         return;
-    admission_->stopWaiting(*place_);
-    place_->isWaiting = true;
+    const std::scoped_lock lock(admission_->mutex_);
+    if (!place_->isCounted)
+        return;
+    admission_->leave(*place_);
     place_->shed = std::move(shed);
-    place_->inAll = admission_->waiting_.insert(admission_->waiting_.end(), &*place_);
-    auto& waiting = admission_->addresses_[place_->address].waiting;
-    place_->inAddress = waiting.insert(waiting.end(), &*place_);
+    admission_->enter(*place_, State::Waiting);
 }
 
 void Admission::Ticket::busy() {
-    if (admission_)
-        admission_->stopWaiting(*place_);
+    if (!admission_)
+        return;
+    const std::scoped_lock lock(admission_->mutex_);
+    if (!place_->isCounted || place_->state == State::Kept || place_->state == State::Exposed)
+        return;
+    admission_->leave(*place_);
+    const Address& address = admission_->addresses_.at(place_->address);
+    admission_->enter(*place_, address.kept < admission_->limits_.keptPerAddress ? State::Kept : State::Exposed);
 }
 
 std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
     if (const auto from = addresses_.find(address);
-        from != addresses_.end() && from->second.count >= limits_.perAddress && !shedOldest(from->second.waiting))
+        from != addresses_.end() && from->second.count >= limits_.perAddress && !shedOldest(from->second.queues))
         return std::nullopt;
-    if (total_ >= limits_.total && !shedOldest(waiting_))
+    if (total_ >= limits_.total && !shedOldest(all_))
         return std::nullopt;
     ++total_;
     ++addresses_[address].count;
     return Ticket(*this, places_.insert(places_.end(), Place{.address = address}));
 }
 
-bool Admission::shedOldest(Queue& waiting) {
-    if (waiting.empty())
+int Admission::total() const {
+    const std::scoped_lock lock(mutex_);
+    return total_;
+}
+
+bool Admission::shedOldest(Queues& queues) {
+    Queue& queue = queues.waiting.empty() ? queues.exposed : queues.waiting;
+    if (queue.empty())
         return false;
-    Place& oldest = *waiting.front();
-    const std::function<void()> shed = std::move(oldest.shed);
+    Place& oldest = *queue.front();
+    const std::function<void()> shed = oldest.shed;
     release(oldest);
-    shed();
+    if (shed)
+        shed();
     return true;
 }
 
-void Admission::stopWaiting(Place& place) {
-    if (!std::exchange(place.isWaiting, false))
+void Admission::enter(Place& place, State state) {
+    place.state = state;
+    Address& address = addresses_.at(place.address);
+    if (state == State::Kept) {
+        ++address.kept;
         return;
-    place.shed = nullptr;
-    waiting_.erase(place.inAll);
-    addresses_.at(place.address).waiting.erase(place.inAddress);
+    }
+    Queue& all = queueOf(all_, state);
+    place.inAll = all.insert(all.end(), &place);
+    Queue& own = queueOf(address.queues, state);
+    place.inAddress = own.insert(own.end(), &place);
+}
+
+void Admission::leave(Place& place) {
+    const auto state = std::exchange(place.state, std::nullopt);
+    if (!state)
+        return;
+    Address& address = addresses_.at(place.address);
+    if (*state != State::Kept) {
+        queueOf(all_, *state).erase(place.inAll);
+        queueOf(address.queues, *state).erase(place.inAddress);
+        return;
+    }
+    // The address may keep another in its place: the one that has been at work longest.
+    --address.kept;
+    if (!address.queues.exposed.empty()) {
+        Place& next = *address.queues.exposed.front();
+        leave(next);
+        enter(next, State::Kept);
+    }
 }
 
 void Admission::release(Place& place) {
     if (!std::exchange(place.isCounted, false))
         return;
-    stopWaiting(place);
+    leave(place);
+    place.shed = nullptr;
     --total_;
     const auto found = addresses_.find(place.address);
     if (--found->second.count == 0)

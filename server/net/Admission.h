@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,10 +13,14 @@ namespace hd::server {
 struct ConnectionLimits {
     int perAddress;
     int total;
+    /// Of one address's connections, those at work that are never shed.
+    int keptPerAddress;
 };
 
 /// Keeps the connections within their limits. When an address or the whole port is at its limit, a newcomer takes the
-/// place of the connection that has waited longest for its client; one that is busy is never shed.
+/// place of the connection that has waited longest for its client. One that is at work is never shed, up to the few
+/// that one address keeps; beyond those, the longest at work gives way once no connection waits. Any thread may call
+/// it, and a connection is shed on its own thread.
 class Admission {
     struct Place;
 
@@ -28,7 +33,8 @@ public:
         Ticket& operator=(Ticket&& other) noexcept;
         ~Ticket();
 
-        /// The connection waits for its client. `shed` closes it, if another needs its place.
+        /// The connection waits for its client. `shed` closes it, if another needs its place; it may be called on any
+        /// thread, and stays in force when the connection goes to work.
         void idle(std::function<void()> shed);
         void busy();
 
@@ -45,15 +51,24 @@ public:
     /// Nothing when there is no place, even after shedding a connection.
     std::optional<Ticket> admit(const std::string& address);
 
-    int total() const { return total_; }
+    int total() const;
 
 private:
     using Queue = std::list<Place*>;
 
+    enum class State { Waiting, Kept, Exposed };
+
+    /// Oldest first, in each queue.
+    struct Queues {
+        Queue waiting;
+        /// At work, beyond what the address keeps.
+        Queue exposed;
+    };
+
     struct Place {
         std::string address;
         bool isCounted = true;
-        bool isWaiting = false;
+        std::optional<State> state;
         std::function<void()> shed;
         Queue::iterator inAll;
         Queue::iterator inAddress;
@@ -61,18 +76,21 @@ private:
 
     struct Address {
         int count = 0;
-        Queue waiting;
+        int kept = 0;
+        Queues queues;
     };
 
-    bool shedOldest(Queue& waiting);
-    void stopWaiting(Place& place);
+    bool shedOldest(Queues& queues);
+    void enter(Place& place, State state);
+    void leave(Place& place);
     void release(Place& place);
+    Queue& queueOf(Queues& queues, State state) { return state == State::Waiting ? queues.waiting : queues.exposed; }
 
     ConnectionLimits limits_;
+    mutable std::mutex mutex_;
     std::list<Place> places_;
     std::unordered_map<std::string, Address> addresses_;
-    /// Oldest first.
-    Queue waiting_;
+    Queues all_;
     int total_ = 0;
 };
 

@@ -5,7 +5,9 @@
 #include "server/net/Admission.h"
 #include "server/net/EventLoop.h"
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
@@ -21,13 +23,44 @@ using ErrorCode = boost::system::error_code;
 using Tcp = asio::ip::tcp;
 using TlsStream = asio::ssl::stream<Tcp::socket>;
 
+/// Where a connection lives, and where the services do.
+struct Threads {
+    asio::io_context& own;
+    asio::io_context& services;
+};
+
 /// A client that has been accepted.
 struct Peer {
     TlsStream stream;
     std::string address;
     const Services& services;
     Admission::Ticket ticket;
+    Threads threads;
 };
+
+/// A connection that ends on its own thread, whichever thread lets go of it last: nothing else may touch its socket.
+template <typename Connection, typename... Arguments>
+std::shared_ptr<Connection> makeConnection(asio::io_context& home, Arguments&&... arguments) {
+    return std::shared_ptr<Connection>(
+        new Connection(std::forward<Arguments>(arguments)...), [&home](Connection* connection) {
+            if (home.get_executor().running_in_this_thread() || home.stopped())
+                delete connection;
+            else
+                asio::post(home, [owned = std::unique_ptr<Connection>(connection)] {});
+        });
+}
+
+/// What a connection gives the admission to shed it with, from any thread.
+template <typename Connection>
+std::function<void()> shedding(asio::io_context& home, std::weak_ptr<Connection> connection,
+                               void (*close)(Connection&)) {
+    return [&home, connection = std::move(connection), close] {
+        asio::post(home, [connection, close] {
+            if (const auto self = connection.lock())
+                close(*self);
+        });
+    };
+}
 
 /// Closes a socket when the client takes too long, which fails whatever is waiting on it.
 class Deadline {
@@ -56,6 +89,7 @@ private:
 /// Each of these starts a connection that lives as long as it has something to wait for.
 void serveHttp(Peer peer);
 void serveWebSocket(Peer peer, const http::request<http::string_body>& upgrade);
-void serveRelay(Tcp::socket client, Admission::Ticket ticket, int target, std::string greeting);
+void serveRelay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket, int target,
+                std::string greeting);
 
 } // namespace hd::server

@@ -3,12 +3,15 @@
 #include "platform/core/Log.h"
 #include "server/net/Connections.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 
+#include <algorithm>
 #include <list>
 #include <optional>
+#include <thread>
 
 namespace hd::server {
 
@@ -19,14 +22,70 @@ constexpr auto PAUSE_AFTER_FAILED_ACCEPT = 1s;
 /// Taking several at a wake-up drains a flood sooner, which leaves room in the queue for the others.
 constexpr int ACCEPTS_AT_ONCE = 256;
 /// A flood of connections would otherwise fill the log.
-constexpr auto TIME_BETWEEN_WARNINGS_OF_REFUSAL = 1min;
+constexpr auto TIME_BETWEEN_WARNINGS = 1min;
+/// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
+constexpr char KEY_EXCHANGES[] = "X25519:P-256";
 
-/// A port on which clients are accepted within their limits.
+/// A warning that says at most once a minute how often it has come true since.
+class RareWarning {
+public:
+    template <typename... Arguments>
+    void log(fmt::format_string<Arguments...> text, Arguments&&... arguments) {
+        ++count_;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next_)
+            return;
+        next_ = now + TIME_BETWEEN_WARNINGS;
+        const std::string message = fmt::format(text, std::forward<Arguments>(arguments)...);
+        if (const long times = std::exchange(count_, 0); times > 1)
+            logWarning("{} ({} times since this was last said)", message, times);
+        else
+            logWarning("{}", message);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_;
+    long count_ = 0;
+};
+
+void runUntilStopped(asio::io_context& io) {
+    while (!io.stopped()) {
+        try {
+            io.run();
+        } catch (const std::exception& error) {
+            logError("A connection has failed: {}", error.what());
+        }
+    }
+}
+
+/// A thread on which connections live.
+struct Worker {
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    std::thread thread;
+
+    ~Worker() { stop(); }
+
+    void start() {
+        thread = std::thread([this] { runUntilStopped(io); });
+    }
+
+    void stop() {
+        work.reset();
+        io.stop();
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+/// A port on which clients are accepted within their limits, each onto one of the threads in turn.
 struct Listener {
-    using Serve = std::function<void(Tcp::socket socket, std::string address, Admission::Ticket ticket)>;
+    using Serve = std::function<void(Tcp::socket socket, asio::io_context& home, std::string address,
+                                     Admission::Ticket ticket)>;
 
-    Listener(asio::io_context& io, Port port, Admission& admission, Serve serve)
-        : acceptor(io, Tcp::v4(), port.releaseSocket()), admission(admission), serve(std::move(serve)) {
+    Listener(asio::io_context& io, Port port, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
+        : acceptor(io, Tcp::v4(), port.releaseSocket()), homes(std::move(homes)), admission(admission),
+          serve(std::move(serve)) {
         acceptor.non_blocking(true);
     }
 
@@ -34,14 +93,15 @@ struct Listener {
         acceptor.async_wait(Tcp::acceptor::wait_read, [this](ErrorCode) {
             for (int count = 0; count < ACCEPTS_AT_ONCE; ++count) {
                 ErrorCode error;
-                Tcp::socket socket = acceptor.accept(error);
+                asio::io_context& home = *homes[next++ % homes.size()];
+                Tcp::socket socket = acceptor.accept(home, error);
                 if (error == asio::error::would_block || error == asio::error::try_again)
                     break;
                 if (error) {
-                    logWarning("Cannot accept a connection: {}", error.message());
+                    failures.log("Cannot accept a connection on port {}: {}", port(), error.message());
                     return pause();
                 }
-                admit(std::move(socket));
+                admit(std::move(socket), home);
             }
             accept();
         });
@@ -52,7 +112,7 @@ struct Listener {
         timer->async_wait([this, timer](ErrorCode) { accept(); });
     }
 
-    void admit(Tcp::socket socket) {
+    void admit(Tcp::socket socket, asio::io_context& home) {
         ErrorCode error;
         std::string address = socket.remote_endpoint(error).address().to_string();
         if (error)
@@ -61,7 +121,7 @@ struct Listener {
         if (!ticket)
             return refuse(socket, address);
         socket.set_option(Tcp::no_delay(true), error);
-        serve(std::move(socket), std::move(address), std::move(*ticket));
+        serve(std::move(socket), home, std::move(address), std::move(*ticket));
     }
 
     void refuse(Tcp::socket& socket, const std::string& address) {
@@ -69,26 +129,41 @@ struct Listener {
         ErrorCode alreadyClosed;
         socket.set_option(asio::socket_base::linger(true, 0), alreadyClosed);
         socket.close(alreadyClosed);
-        if (const auto now = std::chrono::steady_clock::now(); now >= nextWarningOfRefusal) {
-            nextWarningOfRefusal = now + TIME_BETWEEN_WARNINGS_OF_REFUSAL;
-            logWarning("Refusing connections from {} on port {}: {} are open, and none is idle.", address,
-                       acceptor.local_endpoint(alreadyClosed).port(), admission.total());
-        }
+        refusals.log("Refusing connections from {} on port {}: {} are open, and none may give way.", address, port(),
+                     admission.total());
+    }
+
+    int port() const {
+        ErrorCode closed;
+        return acceptor.local_endpoint(closed).port();
     }
 
     Tcp::acceptor acceptor;
+    std::vector<asio::io_context*> homes;
+    std::size_t next = 0;
     Admission& admission;
     Serve serve;
-    std::chrono::steady_clock::time_point nextWarningOfRefusal;
+    RareWarning failures;
+    RareWarning refusals;
 };
+
+/// Handshakes are the costly part of TLS, and each thread takes its share; a few more would only crowd the others.
+int tlsThreads() {
+    constexpr unsigned MOST = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, MOST));
+}
 
 } // namespace
 
+/// The services and timers live on the loop's own thread. TLS connections live on threads of their own, so that a
+/// flood of handshakes holds up no room; the chat's relay has one more, which nothing else can hold up.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::optional<Services> services;
-    /// The connections, which the io context holds, give their places back as it ends.
+    /// The connections, which the threads hold, give their places back as they end.
     std::list<Admission> admissions;
+    std::list<Worker> tlsWorkers;
+    Worker relayWorker;
     asio::io_context io{1};
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
     std::list<Listener> listeners;
@@ -98,8 +173,10 @@ struct EventLoop::State {
         timer->async_wait([timer, task = std::move(task)](ErrorCode) { task(); });
     }
 
-    void listen(Port port, ConnectionLimits limits, Listener::Serve serve) {
-        listeners.emplace_back(io, std::move(port), admissions.emplace_back(limits), std::move(serve)).accept();
+    void listen(asio::io_context& on, Port port, std::vector<asio::io_context*> homes, ConnectionLimits limits,
+                Listener::Serve serve) {
+        listeners.emplace_back(on, std::move(port), std::move(homes), admissions.emplace_back(limits), std::move(serve))
+            .accept();
     }
 };
 
@@ -108,23 +185,31 @@ EventLoop::~EventLoop() = default;
 
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
     SSL_CTX_set_min_proto_version(state_->tls.native_handle(), TLS1_2_VERSION);
-    SSL_CTX_set_options(state_->tls.native_handle(), SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_options(state_->tls.native_handle(), SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
+    if (SSL_CTX_set1_groups_list(state_->tls.native_handle(), KEY_EXCHANGES) != 1)
+        throw std::runtime_error("This OpenSSL offers neither X25519 nor P-256.");
     state_->tls.use_certificate_chain_file(certificate.file());
     state_->tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
     const Services& served = state_->services.emplace(services);
-    state_->listen(
-        std::move(port), services.limits,
-        [this, &served](Tcp::socket socket, std::string address, Admission::Ticket ticket) {
-            serveHttp({TlsStream(std::move(socket), state_->tls), std::move(address), served, std::move(ticket)});
-        });
+    std::vector<asio::io_context*> homes;
+    for (int count = tlsThreads(); count > 0; --count)
+        homes.push_back(&state_->tlsWorkers.emplace_back().io);
+    state_->listen(state_->io, std::move(port), std::move(homes), services.limits,
+                   [this, &served](Tcp::socket socket, asio::io_context& home, std::string address,
+                                   Admission::Ticket ticket) {
+                       serveHttp({TlsStream(std::move(socket), state_->tls), std::move(address), served,
+                                  std::move(ticket), {home, state_->io}});
+                   });
 }
 
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
+    asio::io_context& home = state_->relayWorker.io;
     state_->listen(
-        std::move(port), limits,
-        [target, greeting = std::move(greeting)](Tcp::socket socket, std::string address, Admission::Ticket ticket) {
-            serveRelay(std::move(socket), std::move(ticket), target, fmt::format("{} {}\n", greeting, address));
+        home, std::move(port), {&home}, limits,
+        [target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home, std::string address,
+                                                 Admission::Ticket ticket) {
+            serveRelay(std::move(socket), home, std::move(ticket), target, fmt::format("{} {}\n", greeting, address));
         });
 }
 
@@ -141,13 +226,13 @@ void EventLoop::post(std::function<void()> task) {
 
 void EventLoop::run() {
     state_->stopSignals.async_wait([this](ErrorCode, int) { state_->io.stop(); });
-    while (!state_->io.stopped()) {
-        try {
-            state_->io.run();
-        } catch (const std::exception& error) {
-            logError("A connection has failed: {}", error.what());
-        }
-    }
+    for (Worker& worker : state_->tlsWorkers)
+        worker.start();
+    state_->relayWorker.start();
+    runUntilStopped(state_->io);
+    for (Worker& worker : state_->tlsWorkers)
+        worker.stop();
+    state_->relayWorker.stop();
 }
 
 } // namespace hd::server

@@ -44,10 +44,8 @@ private:
 
     /// Until the client has sent the next request, its place may be given to another.
     void waitForClient() {
-        peer_.ticket.idle([weak = weak_from_this()] {
-            if (const auto self = weak.lock())
-                self->deadline_.expire();
-        });
+        peer_.ticket.idle(shedding<HttpConnection>(peer_.threads.own, weak_from_this(),
+                                                   [](HttpConnection& self) { self.deadline_.expire(); }));
     }
 
     std::string path() const {
@@ -91,11 +89,16 @@ private:
                             .apiKey = message["X-Api-Key"],
                             .secretKey = message["X-Secret-Key"],
                             .authorization = message[http::field::authorization],
+                            .devicePass = message["X-Device-Pass"],
                             .body = std::move(message.body())};
         // A response to HEAD is sent with its body, so nothing may follow it.
         const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
-        peer_.services.http.serve(std::move(request), [self = shared_from_this(), keepAlive](HttpResponse response) {
-            self->respond(std::move(response), keepAlive);
+        asio::post(peer_.threads.services, [self = shared_from_this(), request = std::move(request), keepAlive] {
+            self->peer_.services.http.serve(request, [self, keepAlive](HttpResponse response) {
+                asio::post(self->peer_.threads.own, [self, keepAlive, response = std::move(response)]() mutable {
+                    self->respond(std::move(response), keepAlive);
+                });
+            });
         });
     }
 
@@ -141,7 +144,8 @@ private:
 } // namespace
 
 void serveHttp(Peer peer) {
-    std::make_shared<HttpConnection>(std::move(peer))->start();
+    asio::io_context& home = peer.threads.own;
+    makeConnection<HttpConnection>(home, std::move(peer))->start();
 }
 
 } // namespace hd::server

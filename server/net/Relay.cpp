@@ -15,17 +15,14 @@ constexpr auto LONGEST_SILENCE = 30s;
 /// Carries the bytes of one client to a loopback port and back, until either end closes.
 class Relay : public std::enable_shared_from_this<Relay> {
 public:
-    Relay(Tcp::socket client, Admission::Ticket ticket)
+    Relay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket)
         : client_(std::move(client)), inside_(client_.get_executor()), silence_(client_.get_executor()),
-          ticket_(std::move(ticket)) {}
+          home_(home), ticket_(std::move(ticket)) {}
 
     /// Prosody hears of nothing until the client has spoken, so that silent connections cost it nothing.
     void start(int target, std::string greeting) {
         // Until then, the client's place may be given to another.
-        ticket_.idle([weak = weak_from_this()] {
-            if (const auto self = weak.lock())
-                self->close();
-        });
+        ticket_.idle(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); }));
         silence_.expires_after(LONGEST_SILENCE);
         silence_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
             if (const auto self = weak.lock(); self && !cancelled)
@@ -85,6 +82,7 @@ private:
     Tcp::socket client_;
     Tcp::socket inside_;
     asio::steady_timer silence_;
+    asio::io_context& home_;
     Admission::Ticket ticket_;
     std::string greeting_;
     Buffer fromClient_;
@@ -93,8 +91,9 @@ private:
 
 } // namespace
 
-void serveRelay(Tcp::socket client, Admission::Ticket ticket, int target, std::string greeting) {
-    std::make_shared<Relay>(std::move(client), std::move(ticket))->start(target, std::move(greeting));
+void serveRelay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket, int target,
+                std::string greeting) {
+    std::make_shared<Relay>(std::move(client), home, std::move(ticket))->start(target, std::move(greeting));
 }
 
 } // namespace hd::server

@@ -1,5 +1,6 @@
 #include "server/net/Connections.h"
 
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -19,33 +20,47 @@ class WebSocketLink final : public Link, public std::enable_shared_from_this<Web
 public:
     explicit WebSocketLink(Peer peer)
         : socket_(std::move(peer.stream)), address_(std::move(peer.address)), services_(peer.services),
-          ticket_(std::move(peer.ticket)) {
+          ticket_(std::move(peer.ticket)), threads_(peer.threads) {
         socket_.read_message_max(MAX_MESSAGE_BYTES);
         socket_.auto_fragment(false);
     }
 
     void accept(const http::request<http::string_body>& upgrade) {
         // Until the client has said something, its place may be given to another.
-        ticket_.idle([weak = weak_from_this()] {
-            if (const auto self = weak.lock())
-                self->deadline_.expire();
-        });
+        ticket_.idle(shedding<WebSocketLink>(threads_.own, weak_from_this(),
+                                             [](WebSocketLink& self) { self.deadline_.expire(); }));
         deadline_.set(services_.linkIdleTime, weak_from_this());
         socket_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (!error)
-                self->receive();
+                self->read();
         });
     }
 
     const std::string& address() const override { return address_; }
 
+    // The services call these on their own thread.
+
     void receive() override {
+        asio::post(threads_.own, [self = shared_from_this()] { self->read(); });
+    }
+
+    void send(std::string message) override {
+        asio::post(threads_.own,
+                   [self = shared_from_this(), message = std::move(message)]() mutable { self->write(std::move(message)); });
+    }
+
+    void close() override {
+        asio::post(threads_.own, [self = shared_from_this()] { self->closeOnceSent(); });
+    }
+
+private:
+    void read() {
         deadline_.set(services_.linkIdleTime, weak_from_this());
         socket_.async_read(received_,
                            [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRead(error); });
     }
 
-    void send(std::string message) override {
+    void write(std::string message) {
         if (closing_)
             return;
         if (unsentBytes_ > MAX_UNSENT_BYTES)
@@ -56,22 +71,23 @@ public:
             writeNext();
     }
 
-    void close() override {
+    void closeOnceSent() {
         if (!std::exchange(closing_, true) && unsent_.empty())
             writeNext();
     }
 
-private:
     void onRead(ErrorCode error) {
         if (error) {
             deadline_.expire();
-            return services_.links.onLost(*this);
+            return asio::post(threads_.services, [self = shared_from_this()] { self->services_.links.onLost(*self); });
         }
         ticket_.busy();
         const beast::flat_buffer message = std::move(received_);
-        if (!closing_)
-            services_.links.onMessage(shared_from_this(),
-                                      {static_cast<const char*>(message.data().data()), message.size()});
+        if (closing_)
+            return;
+        asio::post(threads_.services, [self = shared_from_this(), message = beast::buffers_to_string(message.data())] {
+            self->services_.links.onMessage(self, message);
+        });
     }
 
     void writeNext() {
@@ -96,6 +112,7 @@ private:
     std::string address_;
     const Services& services_;
     Admission::Ticket ticket_;
+    Threads threads_;
     beast::flat_buffer received_;
     std::deque<std::string> unsent_;
     std::size_t unsentBytes_ = 0;
@@ -105,7 +122,8 @@ private:
 } // namespace
 
 void serveWebSocket(Peer peer, const http::request<http::string_body>& upgrade) {
-    std::make_shared<WebSocketLink>(std::move(peer))->accept(upgrade);
+    asio::io_context& home = peer.threads.own;
+    makeConnection<WebSocketLink>(home, std::move(peer))->accept(upgrade);
 }
 
 } // namespace hd::server
