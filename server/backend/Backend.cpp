@@ -60,7 +60,9 @@ public:
     const std::string& address() const { return request_.address; }
     std::string board() const { return text("board"); }
     std::string playerName() const { return decodeName(text("userName")); }
-    Credentials credentialsInBody() const { return {playerName(), text("password"), address()}; }
+    Credentials credentialsInBody() const {
+        return {playerName(), text("password"), address(), (*this)["devicePass"].asString().value_or("")};
+    }
 
     Credentials credentialsInHeader() const {
         constexpr std::string_view SCHEME = "Basic ";
@@ -69,7 +71,7 @@ public:
         const std::size_t colon = pair.find(':');
         if (colon == pair.npos)
             throw Refusal(BAD_CREDENTIALS, "This needs a player's name and online id.");
-        return {decodeName(pair.substr(0, colon)), pair.substr(colon + 1), address()};
+        return {decodeName(pair.substr(0, colon)), pair.substr(colon + 1), address(), request_.devicePass};
     }
 
     bool isAbout(std::string_view collection) const {
@@ -129,9 +131,11 @@ std::string Backend::createUser(const Call& call) {
 }
 
 std::string Backend::authenticateUser(const Call& call) {
-    std::string answer = getUser(call);
-    players_.authenticate(call.credentialsInBody());
-    return answer;
+    getUser(call);
+    const Credentials credentials = call.credentialsInBody();
+    const Player player = players_.authenticate(credentials);
+    return Value::map({{"userName", Encoder::encode(player.name)}, {"devicePass", players_.passFor(credentials)}})
+        .toJson();
 }
 
 std::string Backend::saveUserScore(const Call& call) {

@@ -79,8 +79,11 @@ std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const
 }
 
 std::optional<Player> Players::verify(const Credentials& credentials) {
-    // Guesses at one account lock that account alone, and only for the address they come from.
-    const AttemptLimiter::Attempt attempt{"accounts", credentials.name, credentials.address, credentials.address};
+    // Guesses at one account lock that account alone, and only for the address they come from, or for the device that
+    // holds a pass for it.
+    const auto device = limiter_.passes().deviceOf(credentials.devicePass, credentials.name);
+    const AttemptLimiter::Attempt attempt{"accounts", credentials.name, device ? "device " + *device : credentials.address,
+                                          credentials.address, device.has_value()};
     limiter_.admit(attempt);
     auto player = find(credentials.name);
     if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))
@@ -93,6 +96,14 @@ Player Players::authenticate(const Credentials& credentials) {
     if (auto player = verify(credentials))
         return std::move(*player);
     throw Refusal(BAD_CREDENTIALS, "The name or the online id is wrong.");
+}
+
+bool Players::holdsPass(const Credentials& credentials) const {
+    return limiter_.passes().deviceOf(credentials.devicePass, credentials.name).has_value();
+}
+
+std::string Players::passFor(const Credentials& credentials) const {
+    return holdsPass(credentials) ? credentials.devicePass : limiter_.passes().issue(credentials.name);
 }
 
 std::optional<std::string> Players::reserve(const std::string& name) {

@@ -20,6 +20,8 @@ struct Credentials {
     std::string name;
     std::string onlineId;
     std::string address;
+    /// What the device was given at an earlier sign-in, if anything.
+    std::string devicePass;
 };
 
 /// Who holds which name, and the one place where an online id is checked. Names are plain here.
@@ -39,6 +41,10 @@ public:
     std::optional<Player> verify(const Credentials& credentials);
     /// The same, but refuses the request otherwise.
     Player authenticate(const Credentials& credentials);
+    /// Whether the credentials hold a pass of this server for their player.
+    bool holdsPass(const Credentials& credentials) const;
+    /// The pass that the device is to keep for the player: the one that it holds, or a new one.
+    std::string passFor(const Credentials& credentials) const;
 
     /// Gives the name to a new player and returns their online id, or nothing when it is taken.
     std::optional<std::string> reserve(const std::string& name);

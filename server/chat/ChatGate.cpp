@@ -23,8 +23,13 @@ void checkAccount(Players& players, const Fields& question) {
     const auto player = players.findFolded(withoutPrefix(question.text("user")));
     if (!player || !player->hasChatAccount)
         throw Refusal(NOT_FOUND);
-    if (question.text("op") != "find")
-        players.authenticate({player->name, question.text("password"), question.text("address")});
+    if (question.text("op") == "find")
+        return;
+    // A device that holds a pass puts it after the online id, which holds no space.
+    const std::string password = question.text("password");
+    const std::size_t space = password.find(' ');
+    players.authenticate({player->name, password.substr(0, space), question.text("address"),
+                          space == password.npos ? "" : password.substr(space + 1)});
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct Allowance {
 constexpr Allowance SENDER{20, 3s};
 /// Ten senders' worth at once, but no quicker in the long run than one: what a host of names buys is a head start.
 constexpr Allowance ADDRESS{200, 3s};
+/// The same for the trusted senders at one target, wherever they are.
+constexpr Allowance TRUSTED_AT_TARGET = ADDRESS;
 
 template <typename TimePoint>
 bool isExhausted(const std::unordered_map<std::string, TimePoint>& debts, const std::string& key,
@@ -39,8 +41,10 @@ void charge(std::unordered_map<std::string, TimePoint>& debts, const std::string
 void AttemptLimiter::admit(const Attempt& attempt) {
     const std::scoped_lock lock(mutex_);
     const auto now = Clock::now();
-    if (isExhausted(senders_, senderKey(attempt), SENDER, now) ||
-        isExhausted(addresses_, addressKey(attempt), ADDRESS, now))
+    const bool isAddressExhausted = isExhausted(addresses_, addressKey(attempt), ADDRESS, now);
+    const bool hasTrustLeft =
+        attempt.isTrusted && !isExhausted(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
+    if (isExhausted(senders_, senderKey(attempt), SENDER, now) || (isAddressExhausted && !hasTrustLeft))
         throw Refusal(TOO_MANY_ATTEMPTS, "Too many failed attempts. Try again in a few seconds.");
 }
 
@@ -50,6 +54,8 @@ void AttemptLimiter::noteFailure(const Attempt& attempt) {
     sweep(now);
     charge(senders_, senderKey(attempt), SENDER, now);
     charge(addresses_, addressKey(attempt), ADDRESS, now);
+    if (attempt.isTrusted)
+        charge(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
 }
 
 std::string AttemptLimiter::senderKey(const Attempt& attempt) {
@@ -61,12 +67,17 @@ std::string AttemptLimiter::addressKey(const Attempt& attempt) {
     return fmt::format("{}\n{}", attempt.kind, attempt.address);
 }
 
+std::string AttemptLimiter::targetKey(const Attempt& attempt) {
+    return fmt::format("{}\n{}", attempt.kind, attempt.target);
+}
+
 void AttemptLimiter::sweep(Clock::time_point now) {
     if (now < nextSweep_)
         return;
     const auto isForgiven = [now](const auto& entry) { return entry.second < now; };
     std::erase_if(senders_, isForgiven);
     std::erase_if(addresses_, isForgiven);
+    std::erase_if(targets_, isForgiven);
     nextSweep_ = now + SENDER.freeFailures * SENDER.timeToForgiveOne;
 }
 

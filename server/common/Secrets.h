@@ -23,6 +23,8 @@ struct Keys {
     std::string secretKey;
     std::string makerUser;
     std::string makerPassword;
+    /// Seals the passes of devices, and stays on the server.
+    std::string devicePassKey;
 
     /// These refuse the request unless both texts are right.
     void checkApplication(std::string_view givenApiKey, std::string_view givenSecretKey) const;

@@ -35,12 +35,20 @@ Keys loadKeys(const std::filesystem::path& file) {
         const Value fresh = Value::map({{"apiKey", makeSecret(64)},
                                         {"secretKey", makeSecret(64)},
                                         {"makerUser", makeSecret(8, LOGIN_ALPHABET)},
-                                        {"makerPassword", makeSecret(9, LOGIN_ALPHABET)}});
+                                        {"makerPassword", makeSecret(9, LOGIN_ALPHABET)},
+                                        {"devicePassKey", makeSecret(64)}});
         writeFile(file, fresh.toJson() + '\n', Durability::Flushed);
     }
     try {
-        const Fields keys = Fields::parse(readFile(file).value_or(""));
-        return {keys.text("apiKey"), keys.text("secretKey"), keys.text("makerUser"), keys.text("makerPassword")};
+        Value stored = Value::fromJson(readFile(file).value_or("")).value_or(Value());
+        if (stored.isMap() && stored["devicePassKey"].isNull()) {
+            // The folder of an older server: its players' keys stay as they are.
+            stored.set("devicePassKey", makeSecret(64));
+            writeFile(file, stored.toJson() + '\n', Durability::Flushed);
+        }
+        const Fields keys(std::move(stored));
+        return {keys.text("apiKey"), keys.text("secretKey"), keys.text("makerUser"), keys.text("makerPassword"),
+                keys.text("devicePassKey")};
     } catch (const Refusal& fault) {
         throw std::runtime_error(fmt::format("{} is damaged: {}", file.string(), fault.what()));
     }

@@ -15,6 +15,8 @@ struct HttpRequest {
     std::string apiKey;
     std::string secretKey;
     std::string authorization;
+    /// What the device was given at an earlier sign-in, if anything.
+    std::string devicePass;
     std::string body;
 };
 

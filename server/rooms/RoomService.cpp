@@ -56,16 +56,18 @@ void RoomService::connect(const Exchange& exchange) {
     const Fields request(exchange.request);
     keys_.checkApplication(request["apiKey"].asString().value_or(""), request["secretKey"].asString().value_or(""));
     const Credentials credentials{request.text("user"), request["password"].asString().value_or(""),
-                                  exchange.link->address()};
+                                  exchange.link->address(), request["devicePass"].asString().value_or("")};
     auto allowance = longestAllowance_;
     if (request.has("recoveryAllowance"))
         allowance = std::min(allowance, std::chrono::seconds(request.integer("recoveryAllowance", 0)));
 
     storage_.submit([this, credentials] { return players_.authenticate(credentials).name; },
-                    [this, exchange, allowance](const Outcome& outcome) {
+                    [this, exchange, allowance, isTrusted = players_.holdsPass(credentials)](const Outcome& outcome) {
                         if (outcome.refusal)
                             return refuse(exchange, *outcome.refusal);
-                        const Session& session = lobby_.signIn(outcome.answer, exchange.link, allowance);
+                        Session& session = lobby_.signIn(outcome.answer, exchange.link, allowance);
+                        if (isTrusted)
+                            session.trust();
                         exchange.answer(RoomResult::Success, Value::map({{"session", session.token()}}));
                         exchange.link->receive();
                     });

@@ -19,6 +19,9 @@ public:
     const std::string& user() const { return user_; }
     /// The secret with which the session is recovered.
     const std::string& token() const { return token_; }
+    /// Whether the user signed in with a device's pass.
+    bool isTrusted() const { return isTrusted_; }
+    void trust() { isTrusted_ = true; }
 
     /// Null while the user is paused.
     Link* link() const { return link_.get(); }
@@ -44,6 +47,7 @@ private:
     std::deque<std::string> unconfirmed_;
     std::size_t unconfirmedBytes_ = 0;
     std::int64_t lastSeq_ = 0;
+    bool isTrusted_ = false;
 };
 
 } // namespace hd::server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hd::server {
+
+/// A device's proof that it has signed in as a player before: a number of its own, sealed with the player's name under
+/// the server's key. Its holder is no stranger, wherever it comes from, though the bounds on the player's own attempts
+/// still hold. A pass is never stored here; a new key ends them all.
+class DevicePasses {
+public:
+    /// With a key of its own, which ends with the process.
+    DevicePasses();
+    explicit DevicePasses(std::string key) : key_(std::move(key)) {}
+
+    std::string issue(std::string_view player) const;
+    /// The device's number, when this server has given the pass to this player.
+    std::optional<std::string> deviceOf(std::string_view pass, std::string_view player) const;
+
+private:
+    std::string seal(std::string_view device, std::string_view player) const;
+
+    std::string key_;
+};
+
+} // namespace hd::server
