@@ -61,7 +61,7 @@ public:
     std::string board() const { return text("board"); }
     std::string playerName() const { return decodeName(text("userName")); }
     Credentials credentialsInBody() const {
-        return {playerName(), text("password"), address(), (*this)["devicePass"].asString().value_or("")};
+        return {playerName(), text("password"), address(), request_.devicePass};
     }
 
     Credentials credentialsInHeader() const {

@@ -1,11 +1,53 @@
 -- Players reach Prosody through hauntdash-server, which keeps their connections within bounds. It begins each one with
 -- a line of a key and the player's address, so that a login is checked against the player's address and not ours. A
--- connection without the key is closed before Prosody hears of it.
+-- connection without the key is closed before Prosody hears of it. Whatever comes through is held to what the game
+-- sends: a stanza nested deeper than that ends its sender's stream, and reaches nobody.
 
+local filters = require "util.filters";
 local portmanager = require "core.portmanager";
 
 local key = module:get_option_string("hauntdash_door_key");
 local LONGEST_LINE = 256;
+-- The game's deepest stanza, a room's configuration form, has five levels.
+local DEEPEST = 16;
+
+-- Without recursion, so that no depth can exhaust the stack.
+local function is_too_deep(stanza)
+	local pending = { stanza };
+	local depths = { 1 };
+	while #pending > 0 do
+		local element, depth = table.remove(pending), table.remove(depths);
+		if depth > DEEPEST then
+			return true;
+		end
+		for _, child in ipairs(element.tags) do
+			pending[#pending + 1] = child;
+			depths[#depths + 1] = depth + 1;
+		end
+	end
+	return false;
+end
+
+local function bound_depth(stanza, session)
+	if stanza and is_too_deep(stanza) then
+		module:log("warn", "A stanza from %s was nested too deeply, and its stream was closed.", session.ip or "?");
+		session:close({ condition = "policy-violation", text = "The stanza is nested too deeply." });
+		return nil;
+	end
+	return stanza;
+end
+
+local function watch_depth(session)
+	if session.type == "c2s_unauthed" then
+		filters.add_filter(session, "stanzas/in", bound_depth);
+	end
+end
+
+filters.add_filter_hook(watch_depth);
+
+function module.unload()
+	filters.remove_filter_hook(watch_depth);
+end
 
 -- What has come of the first line, by connection.
 local heard = {};

@@ -1,9 +1,11 @@
 #include "game/multiplayer/AuthenticationHandler.h"
+#include "game/multiplayer/DevicePasses.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
+#include "game/utils/Encoder.h"
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/TextInput.h"
 #include "support/online/OnlineFixture.h"
@@ -81,6 +83,30 @@ TEST_F(SignInTest, EachRunGoesOnWhereTheLastOneBrokeOff) {
     EXPECT_FALSE(multiplayer().isAuthenticated());
 
     chatRelay.set(Relay::State::Up);
+    EXPECT_EQ(signIn().back(), success());
+    EXPECT_TRUE(multiplayer().isOnline());
+}
+
+TEST_F(SignInTest, ADeviceThatHasSignedInBeforeIsNotLockedOutByGuessesFromItsAddress) {
+    ASSERT_EQ(signIn().back(), success());
+    const std::string pass = devicePassOf(Encoder::encode("Ann"));
+    EXPECT_FALSE(pass.empty());
+    EXPECT_EQ(ValueFolder(device.dataDirectory()).read("device_passes")[serverAccess().url]["QW5u"], Value(pass));
+
+    // Another behind the same address, which the relays share, guesses at eleven accounts.
+    WebProbe neighbour(server);
+    std::vector<Identity> guessers;
+    for (int name = 0; name < 11; ++name)
+        guessers.push_back(neighbour.signUp(fmt::format("Neighbour{}", name)));
+    for (const Identity& guesser : guessers) {
+        const Value guess = Value::map({{"userName", Encoder::encode(guesser.name)}, {"password", makeUuid()}});
+        for (int attempt = 0; attempt < 20; ++attempt)
+            neighbour.call("authenticateUser", guess);
+    }
+    ASSERT_EQ(neighbour.call("authenticateUser", Value::map({{"userName", "QW5u"}, {"password", activeOnlineId()}})).status,
+              429);
+
+    relaunch();
     EXPECT_EQ(signIn().back(), success());
     EXPECT_TRUE(multiplayer().isOnline());
 }

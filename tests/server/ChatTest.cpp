@@ -139,10 +139,18 @@ TEST_F(ChatTest, ALongerStanzaEndsTheStreamOfItsSender) {
         annsChat.say(line.body);
     EXPECT_TRUE(bobsChat.takeLines() == sent);
 
-    // Prosody measures a stanza as it reads, a few KiB at a time.
-    EXPECT_THROW(annsChat.say(std::string(2 * LONGEST_TEXT, 'x')), ConnectionClosed);
-    EXPECT_EQ(bobsChat.takeLines(), Lines{});
-    EXPECT_EQ(chatOf(ann).join(room, "Ann"), "ok");
+    // Prosody measures a stanza as it reads, a few KiB at a time. Depth is bounded too, without recursion.
+    std::string nested;
+    for (int level = 0; level < 5000; ++level)
+        nested = "<i>" + nested + "</i>";
+    for (const std::string& refused : {std::string(2 * LONGEST_TEXT, 'x'), nested}) {
+        ChatProbe sender = chatOf(ann);
+        ASSERT_EQ(sender.join(room, "Ann"), "ok");
+        EXPECT_THROW(sender.say(refused), ConnectionClosed);
+        EXPECT_EQ(bobsChat.takeLines(), Lines{});
+    }
+    annsChat.say("<a><b><c><d><e><f><g><h>deep</h></g></f></e></d></c></b></a>");
+    EXPECT_THAT(bobsChat.takeLines(), testing::ElementsAre(testing::Field(&ChatProbe::Line::body, testing::HasSubstr("deep"))));
 }
 
 TEST_F(ChatTest, OnlyMembersSpeakAndListenAndOnlyAsThemselves) {

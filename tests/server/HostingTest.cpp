@@ -2,6 +2,8 @@
 #include "server/host/ChildProcess.h"
 #include "support/server/ChatProbe.h"
 
+#include <sys/resource.h>
+
 namespace hd {
 namespace {
 
@@ -94,6 +96,17 @@ TEST_F(HostingTest, TheHostsOwnCertificateIsUsedIfItFits) {
 
     options.arguments.emplace_back("--host=localhost");
     EXPECT_THROW(TestServer{options}, std::runtime_error);
+}
+
+TEST_F(HostingTest, ConnectionsThatTheOpenFilesCannotHoldAreRefusedAtTheStart) {
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    if (descriptors.rlim_max > 1'000'000)
+        GTEST_SKIP() << "The system sets no useful limit.";
+    // The server keeps 512 for itself. A connection holds one descriptor on each port, and one more to pass a chat on.
+    const std::string tooMany = std::to_string((descriptors.rlim_max - 512) / 3 + 1);
+    EXPECT_THROW(TestServer({.arguments = {"--connections", tooMany}}), std::runtime_error);
+    EXPECT_NO_THROW(TestServer({.chat = false, .arguments = {"--connections", tooMany}}));
 }
 
 TEST_F(HostingTest, AFolderServesOneServerAtATime) {

@@ -2,7 +2,9 @@
 
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
+#include "game/multiplayer/DevicePasses.h"
 #include "game/multiplayer/OnlineAccess.h"
+#include "game/utils/Encoder.h"
 #include "platform/core/Scheduler.h"
 
 namespace hd {
@@ -44,7 +46,11 @@ ChatLink::ChatLink(Multiplayer& hub) : hub_(hub), room_(manager_) {
 }
 
 void ChatLink::connectChat(const LoginCredentials& credentials) {
-    manager_.connect(withPrefix(credentials));
+    // A server that gave the device a pass reads it after the online id, which holds no space.
+    LoginCredentials login = withPrefix(credentials);
+    if (const std::string pass = devicePassOf(Encoder::encode(credentials.username)); !pass.empty())
+        login.password += " " + pass;
+    manager_.connect(login);
 }
 
 void ChatLink::registerChat(const LoginCredentials& credentials) {

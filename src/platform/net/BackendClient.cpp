@@ -57,6 +57,8 @@ void BackendClient::send(const Owner& owner, const BackendRequest& request, Done
                     "X-Secret-Key: " + server_.secretKey};
     if (!request.password.empty())
         post.headers.push_back("Authorization: Basic " + toBase64(request.userName + ":" + request.password));
+    if (!request.devicePass.empty())
+        post.headers.push_back("X-Device-Pass: " + request.devicePass);
     post.outlivesOwner = request.writes;
 
     http().send(owner, std::move(post),

@@ -17,6 +17,8 @@ struct BackendRequest {
     /// The player that the request speaks for, if any.
     std::string userName;
     std::string password;
+    /// What the server gave this device for that player, if anything.
+    std::string devicePass;
 };
 
 /// Speaks the backend's protocol: one JSON object out, one back, or a failure sorted by kind. The answer is handed

@@ -30,18 +30,20 @@ RoomsResult RoomsClient::resultOf(const Value& answer) {
     return code ? static_cast<RoomsResult>(*code) : RoomsResult::UnknownError;
 }
 
-void RoomsClient::connect(const std::string& user, const std::string& password) {
+void RoomsClient::connect(const std::string& user, const std::string& password, const std::string& devicePass) {
     if (user == user_ && state_ != State::Idle && state_ != State::Connected)
         return recover();
     disconnect();
     user_ = user;
     lastSeq_ = 0;
-    open(State::Connecting, "connect",
-         Value::map({{"apiKey", server_.apiKey},
-                     {"secretKey", server_.secretKey},
-                     {"user", user},
-                     {"password", password},
-                     {"recoveryAllowance", recoveryAllowance_.count()}}));
+    Value greeting = Value::map({{"apiKey", server_.apiKey},
+                                 {"secretKey", server_.secretKey},
+                                 {"user", user},
+                                 {"password", password},
+                                 {"recoveryAllowance", recoveryAllowance_.count()}});
+    if (!devicePass.empty())
+        greeting.set("devicePass", devicePass);
+    open(State::Connecting, "connect", std::move(greeting));
 }
 
 void RoomsClient::recover() {

@@ -43,10 +43,13 @@ RoomsProbe::RoomsProbe(const TestServer& server, const Identity& player, const s
 }
 
 Value RoomsProbe::connectRequest(const Identity& player) const {
-    return Value::map({{"apiKey", server_.setting("HAUNTDASH_API_KEY")},
-                       {"secretKey", server_.setting("HAUNTDASH_SECRET_KEY")},
-                       {"user", player.name},
-                       {"password", player.onlineId}});
+    Value request = Value::map({{"apiKey", server_.setting("HAUNTDASH_API_KEY")},
+                                {"secretKey", server_.setting("HAUNTDASH_SECRET_KEY")},
+                                {"user", player.name},
+                                {"password", player.onlineId}});
+    if (!player.devicePass.empty())
+        request.set("devicePass", player.devicePass);
+    return request;
 }
 
 Value RoomsProbe::request(std::string_view op, Value members) {

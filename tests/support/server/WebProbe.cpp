@@ -14,6 +14,8 @@ WebReply WebProbe::call(std::string_view operation, const Value& arguments, cons
     std::string headers = keyHeaders();
     if (!caller.name.empty())
         headers += "Authorization: Basic " + toBase64(Encoder::encode(caller.name) + ":" + caller.onlineId) + "\r\n";
+    if (!caller.devicePass.empty())
+        headers += "X-Device-Pass: " + caller.devicePass + "\r\n";
     return post(fmt::format("/api/{}", operation), arguments.toJson(), headers);
 }
 

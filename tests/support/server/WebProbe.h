@@ -6,10 +6,11 @@
 
 namespace hd {
 
-/// A player's plain name and online id.
+/// A player's plain name and online id, and the pass that the server gave this device, if any.
 struct Identity {
     std::string name;
     std::string onlineId;
+    std::string devicePass;
 };
 
 struct WebReply {

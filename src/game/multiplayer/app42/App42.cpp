@@ -1,5 +1,6 @@
 #include "game/multiplayer/app42/App42.h"
 
+#include "game/multiplayer/DevicePasses.h"
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/utils/Encoder.h"
 #include "platform/core/Scheduler.h"
@@ -23,7 +24,8 @@ constexpr std::size_t LONG_BOARD = 1000;
 
 std::optional<BackendUser> readUser(const Value& reply) {
     const auto userName = reply["userName"].asString();
-    return userName ? std::optional(BackendUser{*userName}) : std::nullopt;
+    return userName ? std::optional(BackendUser{*userName, reply["devicePass"].asString().value_or("")})
+                    : std::nullopt;
 }
 
 std::optional<BackendBoard> readBoard(const Value& reply) {
@@ -77,8 +79,9 @@ BackendAnswer<Response> interpret(const Value& reply, bool mayBeEmpty) {
 template <typename Response>
 void ask(const Owner& owner, Kind kind, std::string operation, Value::Map arguments,
          std::function<void(BackendAnswer<Response>)> done) {
-    const BackendRequest request{std::move(operation), Value::map(std::move(arguments)), kind == Kind::Write,
-                                 Encoder::encode(ProfileUtil::getActiveProfileName()), activeOnlineId()};
+    const std::string player = Encoder::encode(ProfileUtil::getActiveProfileName());
+    const BackendRequest request{std::move(operation), Value::map(std::move(arguments)), kind == Kind::Write, player,
+                                 activeOnlineId(),   devicePassOf(player)};
     const bool mayBeEmpty = kind == Kind::Read || (kind == Kind::Write && !std::same_as<Response, BackendBoard>);
     BackendClient(serverAccess())
         .send(owner, request, [&owner, mayBeEmpty, done = std::move(done)](BackendAnswer<Value> answer) {
@@ -110,7 +113,15 @@ void App42::createUser(const Owner& owner, Text userName, Text password, Text em
 }
 
 void App42::authenticateUser(const Owner& owner, Text userName, Text password, UserDone done) {
-    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}}, std::move(done));
+    // The server takes the pass from the request's header, which is the active profile's.
+    const auto keepPass = [userName = std::string(userName), done = std::move(done)](const UserAnswer& answer) {
+        if (answer.ok())
+            keepDevicePass(userName, answer.response->devicePass);
+        if (done)
+            done(answer);
+    };
+    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}},
+        UserDone(keepPass));
 }
 
 void App42::saveUserScore(const Owner& owner, Text board, Text userName, int score, BoardDone done) {

@@ -12,6 +12,8 @@ namespace hd {
 
 struct BackendUser {
     std::string userName;
+    /// Given at a sign-in, by servers that give one.
+    std::string devicePass;
 };
 
 struct BackendScore {

@@ -1,6 +1,8 @@
 #include "game/multiplayer/appwarp/AppWarp.h"
 
+#include "game/multiplayer/DevicePasses.h"
 #include "game/multiplayer/OnlineAccess.h"
+#include "game/utils/Encoder.h"
 #include "game/ui/MainUI.h"
 #include "platform/net/RoomsClient.h"
 
@@ -79,7 +81,7 @@ void AppWarp::ask(const Owner& owner, std::string_view operation, Value request,
 }
 
 void AppWarp::connect(const std::string& userName, const std::string& onlineId) {
-    client_->connect(userName, onlineId);
+    client_->connect(userName, onlineId, devicePassOf(Encoder::encode(userName)));
 }
 
 void AppWarp::recoverConnection() {
