@@ -34,18 +34,25 @@ void Router::route(HttpRequest request, const Respond& respond) {
     } else if (request.path.starts_with(BACKEND_PATH)) {
         expectMethod(request, "POST");
         keys_.checkApplication(request.apiKey, request.secretKey);
-        submit([this, call = std::move(request)] { return backend_.call(call.path.substr(BACKEND_PATH.size()), call); },
-               HttpResponse::JSON, respond);
+        const std::string operation = request.path.substr(BACKEND_PATH.size());
+        const bool isRanking = Backend::isRanking(operation);
+        Backend& backend = isRanking ? rankings_.backend : backend_;
+        submit(
+            isRanking ? rankings_.thread : storage_,
+            [&backend, operation, call = std::move(request)] { return backend.call(operation, call); },
+            HttpResponse::JSON, respond);
     } else if (MakerScripts::serves(request.path)) {
         expectMethod(request, "POST");
-        submit([this, call = std::move(request)] { return scripts_.call(call); }, HttpResponse::FORM, respond);
+        submit(
+            storage_, [this, call = std::move(request)] { return scripts_.call(call); }, HttpResponse::FORM, respond);
     } else {
         throw Refusal(NOT_FOUND, "There is nothing here.");
     }
 }
 
-void Router::submit(StorageThread::Work work, std::string_view contentType, const Respond& respond) {
-    storage_.submit(std::move(work), [contentType, respond](Outcome outcome) {
+void Router::submit(StorageThread& thread, StorageThread::Work work, std::string_view contentType,
+                    const Respond& respond) {
+    thread.submit(std::move(work), [contentType, respond](Outcome outcome) {
         respond(outcome.refusal ? HttpResponse::refused(*outcome.refusal)
                                 : HttpResponse{contentType, std::move(outcome.answer)});
     });

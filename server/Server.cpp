@@ -19,7 +19,10 @@ Server::Server(const Options& options, Site& site)
       scripts_(database_, players_, site.keys(), options.folder), storage_(database_, loop_),
       readingDatabase_(options.folder / DATABASE_NAME, Database::Access::Read),
       readingPlayers_(readingDatabase_, limiter_), reading_(readingDatabase_, loop_),
-      router_(site.keys(), backend_, scripts_, storage_), lobby_(database_.run()),
+      rankingDatabase_(options.folder / DATABASE_NAME, Database::Access::Read),
+      rankingPlayers_(rankingDatabase_, limiter_),
+      rankingBackend_(rankingDatabase_, rankingPlayers_, backend_.rounds()), rankings_(rankingDatabase_, loop_),
+      router_(site.keys(), backend_, scripts_, storage_, {rankingBackend_, rankings_}), lobby_(database_.run()),
       rooms_(lobby_, site.keys(), players_, storage_, limiter_, options.recoveryTime),
       chatGate_(lobby_, {players_, storage_}, {readingPlayers_, reading_}) {
     players_.forgetOnlineIdsInEmails();

@@ -9,7 +9,8 @@
 namespace hd::server {
 
 /// All the services, put together. Connections and rooms live on the event loop, and whatever is stored on the storage
-/// thread; the two share only the keys and the limiter. The chat's logins are read on a thread of their own.
+/// thread; the two share only the keys and the limiter. The chat's logins are read on a thread of their own, and so are
+/// whole rankings.
 class Server {
 public:
     Server(const Options& options, Site& site);
@@ -33,6 +34,10 @@ private:
     Database readingDatabase_;
     Players readingPlayers_;
     StorageThread reading_;
+    Database rankingDatabase_;
+    Players rankingPlayers_;
+    Backend rankingBackend_;
+    StorageThread rankings_;
 
     Router router_;
     Lobby lobby_;

@@ -64,8 +64,8 @@ void describe(CLI::App& app, Options& options) {
 }
 
 /// Descriptors that the server holds whatever its connections: the database and its journal on two connections, the
-/// log, the files that it reads and writes, Prosody's pipes and socket, the ports, the threads' own, and the connections
-/// that are accepted only to be refused.
+/// log, the files that it reads and writes, Prosody's pipes and socket, the ports, the threads' own, and the
+/// connections that are accepted only to be refused.
 constexpr rlim_t OWN_DESCRIPTORS = 512;
 
 /// What one connection on each port holds: its socket on the HTTPS port, and on the chat port the client's and the one
@@ -83,8 +83,8 @@ void raiseDescriptorLimit(Options& options, bool isChosen) {
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
     getrlimit(RLIMIT_NOFILE, &descriptors);
-    const rlim_t room = descriptors.rlim_cur > 2 * OWN_DESCRIPTORS ? descriptors.rlim_cur - OWN_DESCRIPTORS
-                                                                   : descriptors.rlim_cur / 2;
+    const rlim_t room =
+        descriptors.rlim_cur > 2 * OWN_DESCRIPTORS ? descriptors.rlim_cur - OWN_DESCRIPTORS : descriptors.rlim_cur / 2;
     const auto fits = static_cast<int>(std::min<rlim_t>(room / descriptorsPerConnection(options), 1'000'000));
     if (options.connections > fits && isChosen) {
         throw std::runtime_error(fmt::format(

@@ -60,9 +60,7 @@ public:
     const std::string& address() const { return request_.address; }
     std::string board() const { return text("board"); }
     std::string playerName() const { return decodeName(text("userName")); }
-    Credentials credentialsInBody() const {
-        return {playerName(), text("password"), address(), request_.devicePass};
-    }
+    Credentials credentialsInBody() const { return {playerName(), text("password"), address(), request_.devicePass}; }
 
     Credentials credentialsInHeader() const {
         constexpr std::string_view SCHEME = "Basic ";
@@ -114,6 +112,10 @@ std::string Backend::call(std::string_view operation, const HttpRequest& request
             return (this->*perform)(Call(request));
     }
     throw Refusal(BAD_REQUEST, "There is no such operation.");
+}
+
+bool Backend::isRanking(std::string_view operation) {
+    return operation == "getTopRankings";
 }
 
 std::string Backend::getUser(const Call& call) {

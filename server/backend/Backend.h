@@ -13,6 +13,9 @@ public:
 
     /// Performs the named operation and returns its answer.
     std::string call(std::string_view operation, const HttpRequest& request);
+    /// Whether the operation reads a whole ranking, which takes long, and writes nothing.
+    static bool isRanking(std::string_view operation);
+    const Rounds& rounds() const { return rounds_; }
 
 private:
     class Call;

@@ -82,8 +82,9 @@ std::optional<Player> Players::verify(const Credentials& credentials) {
     // Guesses at one account lock that account alone, and only for the address they come from, or for the device that
     // holds a pass for it.
     const auto device = limiter_.passes().deviceOf(credentials.devicePass, credentials.name);
-    const AttemptLimiter::Attempt attempt{"accounts", credentials.name, device ? "device " + *device : credentials.address,
-                                          credentials.address, device.has_value()};
+    const AttemptLimiter::Attempt attempt{"accounts", credentials.name,
+                                          device ? "device " + *device : credentials.address, credentials.address,
+                                          device.has_value()};
     limiter_.admit(attempt);
     auto player = find(credentials.name);
     if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))

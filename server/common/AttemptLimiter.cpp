@@ -42,8 +42,7 @@ void AttemptLimiter::admit(const Attempt& attempt) {
     const std::scoped_lock lock(mutex_);
     const auto now = Clock::now();
     const bool isAddressExhausted = isExhausted(addresses_, addressKey(attempt), ADDRESS, now);
-    const bool hasTrustLeft =
-        attempt.isTrusted && !isExhausted(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
+    const bool hasTrustLeft = attempt.isTrusted && !isExhausted(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
     if (isExhausted(senders_, senderKey(attempt), SENDER, now) || (isAddressExhausted && !hasTrustLeft))
         throw Refusal(TOO_MANY_ATTEMPTS, "Too many failed attempts. Try again in a few seconds.");
 }

@@ -27,7 +27,7 @@ std::optional<std::string> DevicePasses::deviceOf(std::string_view pass, std::st
     const std::size_t separator = pass.find(SEPARATOR);
     if (separator != DEVICE_DIGITS || player.empty())
         return std::nullopt;
-    const std::string device(pass.substr(0, separator));
+    std::string device(pass.substr(0, separator));
     if (!sameSecret(pass.substr(separator + 1), seal(device, player)))
         return std::nullopt;
     return device;

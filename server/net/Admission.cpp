@@ -46,6 +46,14 @@ void Admission::Ticket::busy() {
     admission_->enter(*place_, address.kept < admission_->limits_.keptPerAddress ? State::Kept : State::Exposed);
 }
 
+void Admission::Ticket::shedBy(std::function<void()> shed) {
+    if (!admission_)
+        return;
+    const std::scoped_lock lock(admission_->mutex_);
+    if (place_->isCounted)
+        place_->shed = std::move(shed);
+}
+
 std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
     const std::scoped_lock lock(mutex_);
     if (const auto from = addresses_.find(address);

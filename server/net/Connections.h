@@ -41,13 +41,13 @@ struct Peer {
 /// A connection that ends on its own thread, whichever thread lets go of it last: nothing else may touch its socket.
 template <typename Connection, typename... Arguments>
 std::shared_ptr<Connection> makeConnection(asio::io_context& home, Arguments&&... arguments) {
-    return std::shared_ptr<Connection>(
-        new Connection(std::forward<Arguments>(arguments)...), [&home](Connection* connection) {
-            if (home.get_executor().running_in_this_thread() || home.stopped())
-                delete connection;
-            else
-                asio::post(home, [owned = std::unique_ptr<Connection>(connection)] {});
-        });
+    return std::shared_ptr<Connection>(new Connection(std::forward<Arguments>(arguments)...),
+                                       [&home](Connection* connection) {
+                                           if (home.get_executor().running_in_this_thread() || home.stopped())
+                                               delete connection;
+                                           else
+                                               asio::post(home, [owned = std::unique_ptr<Connection>(connection)] {});
+                                       });
 }
 
 /// What a connection gives the admission to shed it with, from any thread.
@@ -89,7 +89,7 @@ private:
 /// Each of these starts a connection that lives as long as it has something to wait for.
 void serveHttp(Peer peer);
 void serveWebSocket(Peer peer, const http::request<http::string_body>& upgrade);
-void serveRelay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket, int target,
-                std::string greeting);
+/// The relay's threads are the one where clients wait until they speak, and the one that carries what they say.
+void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, int target, std::string greeting);
 
 } // namespace hd::server

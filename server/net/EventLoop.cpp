@@ -80,8 +80,8 @@ struct Worker {
 
 /// A port on which clients are accepted within their limits, each onto one of the threads in turn.
 struct Listener {
-    using Serve = std::function<void(Tcp::socket socket, asio::io_context& home, std::string address,
-                                     Admission::Ticket ticket)>;
+    using Serve =
+        std::function<void(Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket)>;
 
     Listener(asio::io_context& io, Port port, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
         : acceptor(io, Tcp::v4(), port.releaseSocket()), homes(std::move(homes)), admission(admission),
@@ -156,13 +156,15 @@ int tlsThreads() {
 } // namespace
 
 /// The services and timers live on the loop's own thread. TLS connections live on threads of their own, so that a
-/// flood of handshakes holds up no room; the chat's relay has one more, which nothing else can hold up.
+/// flood of handshakes holds up no room. The chat's door has one more, where clients wait until they speak, and the
+/// chat's relay another, so that a flood at either port holds up no chat.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::optional<Services> services;
     /// The connections, which the threads hold, give their places back as they end.
     std::list<Admission> admissions;
     std::list<Worker> tlsWorkers;
+    Worker doorWorker;
     Worker relayWorker;
     asio::io_context io{1};
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
@@ -194,23 +196,26 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     std::vector<asio::io_context*> homes;
     for (int count = tlsThreads(); count > 0; --count)
         homes.push_back(&state_->tlsWorkers.emplace_back().io);
-    state_->listen(state_->io, std::move(port), std::move(homes), services.limits,
-                   [this, &served](Tcp::socket socket, asio::io_context& home, std::string address,
-                                   Admission::Ticket ticket) {
-                       serveHttp({TlsStream(std::move(socket), state_->tls), std::move(address), served,
-                                  std::move(ticket), {home, state_->io}});
-                   });
+    state_->listen(
+        state_->io, std::move(port), std::move(homes), services.limits,
+        [this, &served](Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket) {
+            serveHttp({TlsStream(std::move(socket), state_->tls),
+                       std::move(address),
+                       served,
+                       std::move(ticket),
+                       {home, state_->io}});
+        });
 }
 
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
-    asio::io_context& home = state_->relayWorker.io;
-    state_->listen(
-        home, std::move(port), {&home}, limits,
-        [target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home, std::string address,
-                                                 Admission::Ticket ticket) {
-            serveRelay(std::move(socket), home, std::move(ticket), target, fmt::format("{} {}\n", greeting, address));
-        });
+    asio::io_context& door = state_->doorWorker.io;
+    state_->listen(door, std::move(port), {&door}, limits,
+                   [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
+                                                                  std::string address, Admission::Ticket ticket) {
+                       serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket), target,
+                                  fmt::format("{} {}\n", greeting, address));
+                   });
 }
 
 void EventLoop::every(Milliseconds interval, std::function<void()> task) {
@@ -228,10 +233,12 @@ void EventLoop::run() {
     state_->stopSignals.async_wait([this](ErrorCode, int) { state_->io.stop(); });
     for (Worker& worker : state_->tlsWorkers)
         worker.start();
+    state_->doorWorker.start();
     state_->relayWorker.start();
     runUntilStopped(state_->io);
     for (Worker& worker : state_->tlsWorkers)
         worker.stop();
+    state_->doorWorker.stop();
     state_->relayWorker.stop();
 }
 

@@ -93,13 +93,15 @@ private:
                             .body = std::move(message.body())};
         // A response to HEAD is sent with its body, so nothing may follow it.
         const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
-        asio::post(peer_.threads.services, [self = shared_from_this(), request = std::move(request), keepAlive] {
-            self->peer_.services.http.serve(request, [self, keepAlive](HttpResponse response) {
-                asio::post(self->peer_.threads.own, [self, keepAlive, response = std::move(response)]() mutable {
-                    self->respond(std::move(response), keepAlive);
+        // The services live on a thread of their own, and the response comes back to ours.
+        asio::post(
+            peer_.threads.services, [self = shared_from_this(), request = std::move(request), keepAlive]() mutable {
+                self->peer_.services.http.serve(std::move(request), [self, keepAlive](HttpResponse response) {
+                    asio::post(self->peer_.threads.own, [self, keepAlive, response = std::move(response)]() mutable {
+                        self->respond(std::move(response), keepAlive);
+                    });
                 });
             });
-        });
     }
 
     void respond(HttpResponse response, bool keepAlive) {

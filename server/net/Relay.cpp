@@ -16,28 +16,13 @@ constexpr auto LONGEST_SILENCE = 30s;
 class Relay : public std::enable_shared_from_this<Relay> {
 public:
     Relay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket)
-        : client_(std::move(client)), inside_(client_.get_executor()), silence_(client_.get_executor()),
-          home_(home), ticket_(std::move(ticket)) {}
+        : client_(std::move(client)), inside_(client_.get_executor()), home_(home), ticket_(std::move(ticket)) {}
 
-    /// Prosody hears of nothing until the client has spoken, so that silent connections cost it nothing.
+    /// The greeting holds what the client has said so far.
     void start(int target, std::string greeting) {
-        // Until then, the client's place may be given to another.
-        ticket_.idle(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); }));
-        silence_.expires_after(LONGEST_SILENCE);
-        silence_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
-            if (const auto self = weak.lock(); self && !cancelled)
-                self->close();
-        });
-        client_.async_read_some(asio::buffer(fromClient_),
-                                [self = shared_from_this(), target,
-                                 greeting = std::move(greeting)](ErrorCode error, std::size_t size) mutable {
-                                    if (error)
-                                        return self->close();
-                                    self->ticket_.busy();
-                                    self->silence_.cancel();
-                                    self->greeting_ = std::move(greeting).append(self->fromClient_.data(), size);
-                                    self->enter(target);
-                                });
+        ticket_.shedBy(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); }));
+        greeting_ = std::move(greeting);
+        enter(target);
     }
 
 private:
@@ -74,14 +59,12 @@ private:
 
     void close() {
         ErrorCode alreadyClosed;
-        silence_.cancel();
         client_.close(alreadyClosed);
         inside_.close(alreadyClosed);
     }
 
     Tcp::socket client_;
     Tcp::socket inside_;
-    asio::steady_timer silence_;
     asio::io_context& home_;
     Admission::Ticket ticket_;
     std::string greeting_;
@@ -89,11 +72,63 @@ private:
     Buffer toClient_;
 };
 
+/// Holds a client until it speaks, and then hands it to the thread that carries the chat. Prosody hears of nothing
+/// until then, so that silent connections cost it nothing, and a flood of them never holds up a chat.
+class Doorway : public std::enable_shared_from_this<Doorway> {
+public:
+    Doorway(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket)
+        : client_(std::move(client)), silence_(client_.get_executor()), home_(home), ticket_(std::move(ticket)) {}
+
+    void start(asio::io_context& carrier, int target, std::string greeting) {
+        // Until then, the client's place may be given to another.
+        ticket_.idle(shedding<Doorway>(home_, weak_from_this(), [](Doorway& self) { self.close(); }));
+        silence_.expires_after(LONGEST_SILENCE);
+        silence_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled)
+                self->close();
+        });
+        client_.async_read_some(
+            asio::buffer(heard_), [self = shared_from_this(), &carrier, target,
+                                   greeting = std::move(greeting)](ErrorCode error, std::size_t size) mutable {
+                if (error)
+                    return self->close();
+                self->ticket_.busy();
+                self->silence_.cancel();
+                self->handOver(carrier, target, std::move(greeting).append(self->heard_.data(), size));
+            });
+    }
+
+private:
+    void handOver(asio::io_context& carrier, int target, std::string greeting) {
+        ErrorCode error;
+        const auto socket = client_.release(error);
+        if (error)
+            return close();
+        Tcp::socket moved(carrier, Tcp::v4(), socket);
+        asio::post(carrier, [moved = std::move(moved), &carrier, ticket = std::move(ticket_), target,
+                             greeting = std::move(greeting)]() mutable {
+            std::make_shared<Relay>(std::move(moved), carrier, std::move(ticket))->start(target, std::move(greeting));
+        });
+    }
+
+    void close() {
+        ErrorCode alreadyClosed;
+        silence_.cancel();
+        client_.close(alreadyClosed);
+    }
+
+    Tcp::socket client_;
+    asio::steady_timer silence_;
+    asio::io_context& home_;
+    Admission::Ticket ticket_;
+    std::array<char, 16 * 1024> heard_;
+};
+
 } // namespace
 
-void serveRelay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket, int target,
-                std::string greeting) {
-    std::make_shared<Relay>(std::move(client), home, std::move(ticket))->start(target, std::move(greeting));
+void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, int target, std::string greeting) {
+    std::make_shared<Doorway>(std::move(client), threads.own, std::move(ticket))
+        ->start(threads.services, target, std::move(greeting));
 }
 
 } // namespace hd::server

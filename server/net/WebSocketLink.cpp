@@ -45,8 +45,9 @@ public:
     }
 
     void send(std::string message) override {
-        asio::post(threads_.own,
-                   [self = shared_from_this(), message = std::move(message)]() mutable { self->write(std::move(message)); });
+        asio::post(threads_.own, [self = shared_from_this(), message = std::move(message)]() mutable {
+            self->write(std::move(message));
+        });
     }
 
     void close() override {

@@ -103,8 +103,9 @@ TEST_F(SignInTest, ADeviceThatHasSignedInBeforeIsNotLockedOutByGuessesFromItsAdd
         for (int attempt = 0; attempt < 20; ++attempt)
             neighbour.call("authenticateUser", guess);
     }
-    ASSERT_EQ(neighbour.call("authenticateUser", Value::map({{"userName", "QW5u"}, {"password", activeOnlineId()}})).status,
-              429);
+    ASSERT_EQ(
+        neighbour.call("authenticateUser", Value::map({{"userName", "QW5u"}, {"password", activeOnlineId()}})).status,
+        429);
 
     relaunch();
     EXPECT_EQ(signIn().back(), success());

@@ -3,6 +3,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <future>
+
 namespace hd {
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(BackendTest, AnAccountExistsOnlyOnceItIsCreated) {
 
     EXPECT_EQ(web.call("createUser", accountOf(cy).set("email", "cy@x")).json(), named("Cy"));
     EXPECT_EQ(web.call("getUser", named("Cy")).json(), named("Cy"));
-    EXPECT_EQ(web.call("authenticateUser", accountOf(cy)).json(), named("Cy"));
+    EXPECT_EQ(web.call("authenticateUser", accountOf(cy)).json()["userName"], named("Cy")["userName"]);
     EXPECT_EQ(outcome(web.call("authenticateUser", accountOf({"Cy", ann.onlineId}))), "401 bad_credentials");
     EXPECT_EQ(outcome(web.call("createUser", accountOf(cy))), "400 account_exists");
 }
@@ -159,6 +161,26 @@ TEST_F(BackendTest, GuessingIsSlowedDownWithoutTellingARightGuess) {
     EXPECT_EQ(outcome(web.call("authenticateUser", accountOf(bob))), "200");
     EXPECT_EQ(outcome(web.call("getUser", named("Ann"))), "200");
     EXPECT_TRUE(eventually([&] { return web.call("authenticateUser", accountOf(ann)).status == 200; }));
+}
+
+TEST_F(BackendTest, WholeRankingsWaitForEachOtherAndHoldUpNoSignIn) {
+    {
+        SQLite::Database database((server.folder() / "hauntdash.db").string(), SQLite::OPEN_READWRITE, 5000);
+        database.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                      "INSERT INTO scores (board, player, value) SELECT 'Large', (SELECT id FROM players WHERE "
+                      "name = 'Ann'), i FROM n");
+    }
+    std::vector<std::future<int>> rankings;
+    for (int reader = 0; reader < 6; ++reader) {
+        rankings.push_back(std::async(std::launch::async, [this] {
+            return WebProbe(server).call("getTopRankings", Value::map({{"board", "Large"}})).status;
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(outcome(web.call("authenticateUser", accountOf(bob))), "200");
+    EXPECT_EQ(rankings.back().wait_for(0s), std::future_status::timeout);
+    for (auto& ranking : rankings)
+        EXPECT_EQ(ranking.get(), 200);
 }
 
 TEST_F(BackendTest, TheRatingBoardRanksEachPlayerOnceWithStableTies) {

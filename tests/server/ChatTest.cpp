@@ -3,7 +3,6 @@
 #include "support/server/RoomsProbe.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Transaction.h>
 
 #include <csignal>
 #include <future>
@@ -150,7 +149,8 @@ TEST_F(ChatTest, ALongerStanzaEndsTheStreamOfItsSender) {
         EXPECT_EQ(bobsChat.takeLines(), Lines{});
     }
     annsChat.say("<a><b><c><d><e><f><g><h>deep</h></g></f></e></d></c></b></a>");
-    EXPECT_THAT(bobsChat.takeLines(), testing::ElementsAre(testing::Field(&ChatProbe::Line::body, testing::HasSubstr("deep"))));
+    EXPECT_THAT(bobsChat.takeLines(),
+                testing::ElementsAre(testing::Field(&ChatProbe::Line::body, testing::HasSubstr("deep"))));
 }
 
 TEST_F(ChatTest, OnlyMembersSpeakAndListenAndOnlyAsThemselves) {
@@ -228,26 +228,19 @@ TEST_F(ChatTest, RoomsAndLoginsGoOnWhileARegistrationWaitsBehindSlowStorage) {
     const Identity cy = web.signUp("Cy");
     ChatProbe cysChat(server), annsSecondChat(server);
 
-    // Whole rankings of a large board keep the storage busy for seconds.
-    constexpr int SCORES = 100'000;
+    // A ranking among friends who hold a great many scores keeps the storage busy for seconds.
     constexpr int READERS = 6;
     {
         SQLite::Database database((server.folder() / "hauntdash.db").string(), SQLite::OPEN_READWRITE, 5000);
-        SQLite::Transaction transaction(database);
-        SQLite::Statement insert(database, "INSERT INTO scores (board, player, value) SELECT 'Large', id, ? FROM "
-                                           "players WHERE name = 'Ann'");
-        for (int i = 0; i < SCORES; ++i) {
-            insert.bind(1, i);
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
+        database.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                      "INSERT INTO scores (board, player, value) SELECT 'Large', (SELECT id FROM players WHERE "
+                      "name = 'Ann'), i FROM n");
     }
     std::vector<std::future<int>> rankings;
     for (int reader = 0; reader < READERS; ++reader) {
         rankings.push_back(std::async(std::launch::async, [this] {
-            WebProbe own(server);
-            return own.call("getTopRankings", Value::map({{"board", "Large"}})).status;
+            const Value friends = Value::map({{"board", "Large"}, {"userNames", Value::list({"QW5u"})}});
+            return WebProbe(server).call("getTopRankingsByGroup", friends).status;
         }));
     }
     std::this_thread::sleep_for(200ms);

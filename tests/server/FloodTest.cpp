@@ -101,9 +101,9 @@ TEST_F(FloodTest, IdleConnectionsMakeRoomForOthersAndForThoseAtWork) {
 class CrowdTest : public ServerTest {
 protected:
     CrowdTest()
-        : ServerTest({.chat = false,
-                      .arguments = {"--connections", "12", "--connections-per-address", "12", "--kept-per-address",
-                                    "2"}}) {}
+        : ServerTest(
+              {.chat = false,
+               .arguments = {"--connections", "12", "--connections-per-address", "12", "--kept-per-address", "2"}}) {}
 };
 
 TEST_F(CrowdTest, PlayersSignedInFromOneAddressBeyondWhatItKeepsGiveWayToANewcomer) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <chrono>
@@ -32,16 +33,20 @@ constexpr auto PAUSE_BEFORE_REOPENING = 1s;
 /// A worker stops by itself, whatever becomes of the benchmark.
 constexpr auto LONGEST_FLOOD = 5min;
 
-/// The worker's connections, each from a source port of its own, opened without waiting for the server.
+/// The worker's connections, each from a source port of its own, opened without waiting for the server. The addresses
+/// take turns.
 class Connections {
 public:
     Connections(int port, const std::string& from, int firstPort, int lastPort)
-        : target_{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}},
-          from_(inet_addr(from.c_str())), firstPort_(firstPort), lastPort_(lastPort), nextPort_(firstPort) {}
+        : target_{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}}, firstPort_(firstPort),
+          lastPort_(lastPort), nextPort_(firstPort) {
+        for (const std::string_view address : split(from, ','))
+            from_.push_back(inet_addr(std::string(address).c_str()));
+    }
 
     /// Starts a connection in the place of the one that the entry holds, to be watched until it is writable. The
     /// entry holds -1 when no port of the range can be had.
-    void open(pollfd& entry) {
+    void open(pollfd& entry, std::size_t slot) {
         if (entry.fd >= 0)
             close(entry.fd);
         entry = {.fd = -1, .events = POLLOUT};
@@ -51,7 +56,7 @@ public:
             const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            const sockaddr_in source{AF_INET, htons(static_cast<std::uint16_t>(port)), {from_}};
+            const sockaddr_in source{AF_INET, htons(static_cast<std::uint16_t>(port)), {from_[slot % from_.size()]}};
             if (bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
                 (connect(socket, reinterpret_cast<const sockaddr*>(&target_), sizeof target_) == 0 ||
                  errno == EINPROGRESS)) {
@@ -72,13 +77,16 @@ public:
 
 private:
     sockaddr_in target_;
-    in_addr_t from_;
+    std::vector<in_addr_t> from_;
     int firstPort_;
     int lastPort_;
     int nextPort_;
 };
 
 } // namespace
+
+Flood::Flood(int port, const std::vector<std::string>& addresses, int perAddress)
+    : Flood(port, fmt::format("{}", fmt::join(addresses, ",")), static_cast<int>(addresses.size()) * perAddress) {}
 
 Flood::Flood(int port, const std::string& from, int connections) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
@@ -133,7 +141,7 @@ int Flood::work(const std::vector<std::string>& arguments) {
     std::vector<pollfd> slots(static_cast<std::size_t>(number(4)) + 1, {.fd = -1});
     watch(STDIN_FILENO, EPOLLIN, 0);
     const auto open = [&](std::size_t slot) {
-        connections.open(slots[slot]);
+        connections.open(slots[slot], slot);
         if (slots[slot].fd >= 0)
             watch(slots[slot].fd, EPOLLOUT, slot);
     };

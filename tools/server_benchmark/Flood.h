@@ -3,6 +3,8 @@
 #include "server/host/ChildProcess.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace hd {
 
@@ -12,7 +14,9 @@ class Flood {
 public:
     static constexpr std::string_view WORKER = "flood-worker";
 
+    /// From one address, or from several joined by commas.
     Flood(int port, const std::string& from, int connections);
+    Flood(int port, const std::vector<std::string>& addresses, int perAddress);
     /// Stops the workers.
     ~Flood();
 

@@ -1,6 +1,8 @@
 // Puts a server of its own under load on loopback, and reports rates, latencies and memory. With "flood", it measures
-// instead what another address gets while one address holds a flood of idle connections.
+// instead what another address gets while one address holds a flood of idle connections; with "crowds", what a new
+// player and a live room get while many addresses hold idle connections, dribble bodies, or read the whole ranking.
 
+#include "Dribble.h"
 #include "Flood.h"
 #include "Measurement.h"
 #include "game/data/CardData.h"
@@ -12,6 +14,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 #include <thread>
@@ -248,6 +251,219 @@ private:
     TestServer server_;
 };
 
+/// The milliseconds that each try took, and how many failed.
+struct Tries {
+    std::vector<double> times;
+    int failures = 0;
+
+    void print(std::string_view title) {
+        std::ranges::sort(times);
+        const auto at = [&](double share) {
+            return times.empty() ? std::string("-")
+                                 : fmt::format("{:.1f}", times[static_cast<std::size_t>(share * (times.size() - 1))]);
+        };
+        fmt::print("{:<58}{:>7}{:>8}{:>11}{:>9}{:>10}\n", title, times.size() + failures, failures, at(0.5), at(0.99),
+                   at(1));
+        std::fflush(stdout);
+    }
+};
+
+Tries tryEach(int count, const std::function<void()>& step) {
+    Tries tries;
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            step();
+            tries.times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        } catch (const std::exception&) {
+            ++tries.failures;
+        }
+    }
+    return tries;
+}
+
+std::vector<std::string> loopbackAddresses(int first, int count) {
+    std::vector<std::string> addresses;
+    for (int last = first + count; first < last; ++first)
+        addresses.push_back(fmt::format("127.0.0.{}", first));
+    return addresses;
+}
+
+int descriptorsOf(int processId) {
+    const auto folder = fmt::format("/proc/{}/fd", processId);
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+constexpr int IDLE_ADDRESSES = 59;
+constexpr int IDLE_PER_ADDRESS = 250;
+constexpr int DRIBBLING_ADDRESSES = 44;
+constexpr int DRIBBLING_PER_ADDRESS = 240;
+constexpr int PAGE_READERS = 16;
+constexpr int CROWD_LOGIN_LOOPS = 8;
+constexpr int NEWCOMER_TRIES = 20;
+constexpr int CROWD_ECHOES = 1000;
+const std::string NEWCOMER_ADDRESS = "127.0.0.200";
+
+/// The server with its default bounds, which it takes from the system's limit of open files.
+class CrowdBenchmark {
+public:
+    void run() {
+        // Each line as it comes, since a run takes minutes.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        fmt::print("{} cores; load average {}\n", std::thread::hardware_concurrency(), lineOf("/proc/loadavg", ""));
+        setUp();
+        fmt::print("Set up in {:.0f} s; load average {}\n", secondsSince(started_), lineOf("/proc/loadavg", ""));
+        measureAll("with nothing else going on", [&] { measure(); });
+        measureAll(
+            fmt::format("while {} addresses hold {} idle connections on each port", IDLE_ADDRESSES, IDLE_PER_ADDRESS),
+            [&] {
+                const auto from = loopbackAddresses(2, IDLE_ADDRESSES);
+                Flood https(server_.port(), from, IDLE_PER_ADDRESS);
+                Flood chat(server_.chatPort(), from, IDLE_PER_ADDRESS);
+                fmt::print("  opened in {:.1f} and {:.1f} s\n", https.openingTime(), chat.openingTime());
+                measure();
+                fmt::print("  the server closed {} and {} of them meanwhile\n", https.reopened(), chat.reopened());
+            });
+        measureAll(fmt::format("while {} addresses dribble TLS bodies on {} connections each", DRIBBLING_ADDRESSES,
+                               DRIBBLING_PER_ADDRESS),
+                   [&] {
+                       Dribble dribble(server_.port(), loopbackAddresses(100, DRIBBLING_ADDRESSES),
+                                       DRIBBLING_PER_ADDRESS);
+                       fmt::print("  each tried once in {:.1f} s; {}\n", dribble.openingTime(), dribble.progress());
+                       measure();
+                       fmt::print("  {}\n", dribble.progress());
+                   });
+        measureAll(fmt::format("while {} readers take the whole ranking of {} and {} log in to the chat", PAGE_READERS,
+                               PLAYERS, CROWD_LOGIN_LOOPS),
+                   [&] { readAndLogIn(); });
+    }
+
+private:
+    static double secondsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    void setUp() {
+        std::vector<WebProbe> web;
+        for (int client = 0; client < WEB_CLIENTS; ++client)
+            web.emplace_back(server_);
+        std::vector<Identity> players(PLAYERS);
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < WEB_CLIENTS; ++client) {
+            clients.emplace_back([&, client] {
+                for (int i = client; i < PLAYERS; i += WEB_CLIENTS) {
+                    players[i] = web[client].signUp(fmt::format("Player{}", i));
+                    expect(
+                        web[client]
+                            .call("saveUserScore", ratingOf(players[i]).set("value", 1000 + i * 7 % 1001), players[i])
+                            .status == 200);
+                }
+            });
+        }
+        clients.clear();
+        for (int i = 0; i < 2 + CROWD_LOGIN_LOOPS + 1; ++i)
+            expect(ChatProbe(server_).registerAccount(players[i]) == "ok");
+        loginPlayers_.assign(players.begin() + 2, players.begin() + 2 + CROWD_LOGIN_LOOPS);
+        newcomer_ = players[2 + CROWD_LOGIN_LOOPS];
+
+        host_.emplace(server_, players[0]);
+        guest_.emplace(server_, players[1]);
+        const std::string roomId = host_->createRoom(2);
+        expect(guest_->enter(roomId)["result"] == 0);
+        for (int i = 0; i < 2; ++i) {
+            ChatProbe& chat = members_.emplace_back(server_);
+            expect(chat.logIn(players[i]) == "ok" && chat.join(roomId, players[i].name) == "ok");
+        }
+        // The guest reads what the room says, as a player's device does, and both keep their seats.
+        listener_ = std::jthread([this](const std::stop_token& stop) {
+            for (int tick = 0; !stop.stop_requested(); ++tick) {
+                members_.back().takeLines();
+                if (tick % 30 == 0)
+                    keepAlive();
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+    }
+
+    void keepAlive() {
+        for (RoomsProbe* seated : {&*host_, &*guest_})
+            expect(seated->request("ping")["result"] == 0);
+    }
+
+    /// The load calls `measure` once it is in place.
+    void measureAll(const std::string& what, const std::function<void()>& underLoad) {
+        fmt::print("\nFrom {}, {}; load average {}\n", NEWCOMER_ADDRESS, what, lineOf("/proc/loadavg", ""));
+        fmt::print("{:<58}{:>7}{:>8}{:>11}{:>9}{:>10}\n", "", "count", "failed", "median ms", "99% ms", "worst ms");
+        underLoad();
+    }
+
+    void measure() {
+        // The newcomer's connections are new each time, as a new player's would be.
+        const Value account =
+            Value::map({{"userName", Encoder::encode(newcomer_.name)}, {"password", newcomer_.onlineId}});
+        tryEach(NEWCOMER_TRIES, [&] {
+            expect(WebProbe(server_, NEWCOMER_ADDRESS).call("authenticateUser", account).status == 200);
+            RoomsProbe rooms(server_, newcomer_, NEWCOMER_ADDRESS);
+            const std::string roomId = rooms.createRoom(2);
+            ChatProbe chat(server_, NEWCOMER_ADDRESS);
+            expect(chat.logIn(newcomer_) == "ok" && chat.join(roomId, newcomer_.name) == "ok");
+            chat.sayAndHearEcho("Boo");
+        }).print("A new player signs in, opens a room and says a line");
+        int line = 0;
+        tryEach(CROWD_ECHOES, [&] {
+            members_.front().sayAndHearEcho(fmt::format("line {}", ++line));
+        }).print("A chat line's echo in a live room");
+        fmt::print("  then: load average {}; the server holds {} descriptors\n", lineOf("/proc/loadavg", ""),
+                   descriptorsOf(server_.processId()));
+        std::fflush(stdout);
+    }
+
+    void readAndLogIn() {
+        std::atomic<int> rankings = 0, logins = 0, failures = 0;
+        // A failure is counted, and the loop goes on with a new connection.
+        const auto loop = [&](std::atomic<int>& done, const std::function<bool()>& step) {
+            return [&, step](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    try {
+                        ++(step() ? done : failures);
+                    } catch (const std::exception&) {
+                        ++failures;
+                    }
+                }
+            };
+        };
+        std::vector<std::jthread> load;
+        for (int reader = 0; reader < PAGE_READERS; ++reader) {
+            load.emplace_back(loop(rankings, [&, web = std::make_shared<std::optional<WebProbe>>()] {
+                if (!*web)
+                    web->emplace(server_);
+                const bool isServed = (*web)->call("getTopRankings", ratingOf({})).status == 200;
+                if (!isServed)
+                    web->reset();
+                return isServed;
+            }));
+        }
+        for (const Identity& player : loginPlayers_)
+            load.emplace_back(loop(logins, [&] { return ChatProbe(server_).logIn(player) == "ok"; }));
+        while (rankings < PAGE_READERS || logins < CROWD_LOGIN_LOOPS)
+            std::this_thread::sleep_for(10ms);
+        const auto start = std::chrono::steady_clock::now();
+        const int rankingsBefore = rankings, loginsBefore = logins;
+        measure();
+        fmt::print("  meanwhile, in {:.0f} s: {} whole rankings and {} chat logins; {} failed\n", secondsSince(start),
+                   rankings - rankingsBefore, logins - loginsBefore, failures.load());
+    }
+
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    TestServer server_{{.idleTime = 600s}};
+    std::vector<Identity> loginPlayers_;
+    Identity newcomer_;
+    std::optional<RoomsProbe> host_, guest_;
+    std::vector<ChatProbe> members_;
+    std::jthread listener_;
+};
+
 } // namespace
 
 } // namespace hd
@@ -256,6 +472,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == hd::Flood::WORKER)
         return hd::Flood::work({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments.front() == hd::Dribble::WORKER)
+        return hd::Dribble::work({arguments.begin() + 1, arguments.end()});
     if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
         descriptors.rlim_cur = descriptors.rlim_max;
         setrlimit(RLIMIT_NOFILE, &descriptors);
@@ -263,6 +481,8 @@ int main(int argc, char** argv) {
     try {
         if (arguments == std::vector<std::string>{"flood"})
             hd::FloodBenchmark().run();
+        else if (arguments == std::vector<std::string>{"crowds"})
+            hd::CrowdBenchmark().run();
         else
             hd::Benchmark().run();
         return EXIT_SUCCESS;

@@ -1,8 +1,8 @@
 #include "game/multiplayer/ChatLink.h"
 
 #include "game/data/GameSettings.h"
-#include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/DevicePasses.h"
+#include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/utils/Encoder.h"
 #include "platform/core/Scheduler.h"

@@ -28,7 +28,8 @@ public:
     static RoomsResult resultOf(const Value& answer);
 
     bool isConnected() const { return state_ == State::Connected; }
-    /// Starts a new session, unless that user's dropped one can be resumed. The device's pass goes along if there is one.
+    /// Starts a new session, unless that user's dropped one can be resumed. The device's pass goes along if there is
+    /// one.
     void connect(const std::string& user, const std::string& password, const std::string& devicePass = {});
     /// Does nothing unless the connection has dropped.
     void recover();

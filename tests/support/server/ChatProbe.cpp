@@ -40,7 +40,8 @@ std::string ChatProbe::registerAccount(const Identity& player) {
 }
 
 std::string ChatProbe::logIn(const Identity& player) {
-    const std::string password = player.devicePass.empty() ? player.onlineId : player.onlineId + " " + player.devicePass;
+    const std::string password =
+        player.devicePass.empty() ? player.onlineId : player.onlineId + " " + player.devicePass;
     const std::string proof = fmt::format("{0}{1}{2}{0}{3}", '\0', PREFIX, player.name, password);
     socket_.write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" + toBase64(proof) + "</auth>");
     if (!socket_.readThrough(">").starts_with("<success"))

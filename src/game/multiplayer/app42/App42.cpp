@@ -24,8 +24,7 @@ constexpr std::size_t LONG_BOARD = 1000;
 
 std::optional<BackendUser> readUser(const Value& reply) {
     const auto userName = reply["userName"].asString();
-    return userName ? std::optional(BackendUser{*userName, reply["devicePass"].asString().value_or("")})
-                    : std::nullopt;
+    return userName ? std::optional(BackendUser{*userName, reply["devicePass"].asString().value_or("")}) : std::nullopt;
 }
 
 std::optional<BackendBoard> readBoard(const Value& reply) {
@@ -80,8 +79,9 @@ template <typename Response>
 void ask(const Owner& owner, Kind kind, std::string operation, Value::Map arguments,
          std::function<void(BackendAnswer<Response>)> done) {
     const std::string player = Encoder::encode(ProfileUtil::getActiveProfileName());
-    const BackendRequest request{std::move(operation), Value::map(std::move(arguments)), kind == Kind::Write, player,
-                                 activeOnlineId(),   devicePassOf(player)};
+    const BackendRequest request{std::move(operation), Value::map(std::move(arguments)),
+                                 kind == Kind::Write,  player,
+                                 activeOnlineId(),     devicePassOf(player)};
     const bool mayBeEmpty = kind == Kind::Read || (kind == Kind::Write && !std::same_as<Response, BackendBoard>);
     BackendClient(serverAccess())
         .send(owner, request, [&owner, mayBeEmpty, done = std::move(done)](BackendAnswer<Value> answer) {
@@ -120,8 +120,7 @@ void App42::authenticateUser(const Owner& owner, Text userName, Text password, U
         if (done)
             done(answer);
     };
-    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}},
-        UserDone(keepPass));
+    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}}, UserDone(keepPass));
 }
 
 void App42::saveUserScore(const Owner& owner, Text board, Text userName, int score, BoardDone done) {

@@ -2,8 +2,8 @@
 
 #include "game/multiplayer/DevicePasses.h"
 #include "game/multiplayer/OnlineAccess.h"
-#include "game/utils/Encoder.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/Encoder.h"
 #include "platform/net/RoomsClient.h"
 
 #include <fmt/format.h>
