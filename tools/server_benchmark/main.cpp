@@ -370,7 +370,7 @@ private:
         host_.emplace(server_, players[0]);
         guest_.emplace(server_, players[1]);
         const std::string roomId = host_->createRoom(2);
-        expect(guest_->enter(roomId)["result"] == 0);
+        expect(host_->enter(roomId)["result"] == 0 && guest_->enter(roomId)["result"] == 0);
         for (int i = 0; i < 2; ++i) {
             ChatProbe& chat = members_.emplace_back(server_);
             expect(chat.logIn(players[i]) == "ok" && chat.join(roomId, players[i].name) == "ok");
