@@ -46,12 +46,13 @@ void Admission::Ticket::busy() {
     admission_->enter(*place_, address.kept < admission_->limits_.keptPerAddress ? State::Kept : State::Exposed);
 }
 
-void Admission::Ticket::shedBy(std::function<void()> shed) {
+bool Admission::Ticket::shedBy(std::function<void()> shed) {
     if (!admission_)
-        return;
+        return false;
     const std::scoped_lock lock(admission_->mutex_);
     if (place_->isCounted)
         place_->shed = std::move(shed);
+    return place_->isCounted;
 }
 
 std::optional<Admission::Ticket> Admission::admit(const std::string& address) {

@@ -37,8 +37,8 @@ public:
         /// thread, and stays in force when the connection goes to work.
         void idle(std::function<void()> shed);
         void busy();
-        /// Changes how the connection is shed, as when another object takes it over.
-        void shedBy(std::function<void()> shed);
+        /// Changes how the connection is shed, as when another object takes it over. False if it has been shed.
+        bool shedBy(std::function<void()> shed);
 
     private:
         friend class Admission;

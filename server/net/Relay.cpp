@@ -20,7 +20,9 @@ public:
 
     /// The greeting holds what the client has said so far.
     void start(int target, std::string greeting) {
-        ticket_.shedBy(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); }));
+        // It may have been shed on its way here.
+        if (!ticket_.shedBy(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); })))
+            return close();
         greeting_ = std::move(greeting);
         enter(target);
     }
