@@ -377,11 +377,16 @@ private:
         }
         // The guest reads what the room says, as a player's device does, and both keep their seats.
         listener_ = std::jthread([this](const std::stop_token& stop) {
-            for (int tick = 0; !stop.stop_requested(); ++tick) {
-                members_.back().takeLines();
-                if (tick % 30 == 0)
-                    keepAlive();
-                std::this_thread::sleep_for(100ms);
+            try {
+                for (int tick = 0; !stop.stop_requested(); ++tick) {
+                    members_.back().takeLines();
+                    if (tick % 30 == 0)
+                        keepAlive();
+                    std::this_thread::sleep_for(100ms);
+                }
+            } catch (const std::exception& error) {
+                // The host's echoes still count; the room has lost its guest, as the figures will show.
+                fmt::print("  the live room's guest has lost the server: {}\n", error.what());
             }
         });
     }
