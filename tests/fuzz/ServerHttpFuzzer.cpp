@@ -130,7 +130,8 @@ void hd::fuzz(std::string_view input) {
     require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "a socket pair can be made");
     Tcp::socket serverEnd(io);
     serverEnd.assign(Tcp::v4(), ends[0]);
-    serveHttp({TlsStream(std::move(serverEnd), backing.server), "127.0.0.1", services});
+    // The connection and the services share the one thread.
+    serveHttp({TlsStream(std::move(serverEnd), backing.server), "127.0.0.1", services, {}, {io, io}});
 
     TlsStream client(io, backing.client);
     client.next_layer().assign(Tcp::v4(), ends[1]);
