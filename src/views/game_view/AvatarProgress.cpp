@@ -40,8 +40,9 @@ Label& addLabel(Sprite& parent, const Image& plate, StyleNames style) {
 
 AvatarProgress::AvatarProgress(const std::string& playerName)
     : fan_(add<Sprite>()), pointsPlate_(addPlate(*this, Assets::AVATAR_POINTS, 1)),
+      namePlate_(addPlate(*this, Assets::AVATAR_NAME, 0)),
       points_(addLabel(*this, pointsPlate_, MainTheme::LABEL_POINTS_ON_AVATAR)),
-      name_(addLabel(*this, addPlate(*this, Assets::AVATAR_NAME, 0), MainTheme::LABEL_AVATAR_NAME)) {
+      name_(addLabel(*this, namePlate_, MainTheme::LABEL_AVATAR_NAME)) {
     fan_.setName("fan");
     fan_.setTouchable(false);
     points_.setName("points");

@@ -26,7 +26,10 @@ private:
     void showPoints();
 
     Sprite& fan_;
+    // Both plates come before both labels: they share one texture, and the labels another, so that the seat is drawn
+    // in two calls rather than four.
     Image& pointsPlate_;
+    Image& namePlate_;
     Label& points_;
     Label& name_;
     int cardCount_ = 0;

@@ -111,6 +111,21 @@ TEST_F(SeatsTest, SixSeatsKeepClearOfEachOtherAndOfTheFigures) {
     }
 }
 
+// A seat's plates share one texture and its labels another, so each further seat may add two calls at most.
+TEST_F(SeatsTest, EveryFurtherSeatCostsTwoDrawCallsAtMost) {
+    const auto callsWith = [this](std::vector<std::string> people, const std::vector<int>& computers) {
+        launchToCastle();
+        enterLocalGame(std::move(people), computers);
+        go();
+        waitForCard();
+        return device.drawCalls();
+    };
+    const int two = callsWith({"Bob"}, {});
+    device.restart();
+    const int six = callsWith({"Bob", "Cy"}, {1, 1, 1});
+    EXPECT_LE(six - two, 4 * 2) << two << " calls for two seats, " << six << " for six";
+}
+
 TEST_F(SeatsTest, EveryPlaceLiesInItsOwnPartOfTheScreen) {
     useScreen({1024, 768});
     launch();
