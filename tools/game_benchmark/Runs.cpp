@@ -62,7 +62,6 @@ void recordScene(Script& script, const std::string& scene) {
     script.startRecording().wait(SCENE_TIME).report([scene](const Frames& frames) {
         tell(scene + ".work", percentile(frames, 0.99, &Runtime::FrameCost::work));
         tell(scene + ".frame", percentile(frames, 0.99, wholeFrame));
-        tell(scene + ".calls", std::ranges::max(frames, {}, &Runtime::FrameCost::drawCalls).drawCalls);
     });
 }
 
@@ -141,29 +140,54 @@ void openRanking(Script& script) {
     });
 }
 
-/// On the virtual clock, drawing once in every game and every results screen.
+// On the virtual clock.
+void runUntil(const std::function<bool()>& condition) {
+    while (!condition())
+        runtime().step();
+}
+
+void runFor(Seconds time) {
+    runUntil([end = scheduler().now() + time] { return scheduler().now() >= end; });
+}
+
+/// Drawing once in every game and every results screen.
 void playManyGames() {
-    const auto runUntil = [](const std::function<bool()>& condition) {
-        while (!condition())
-            runtime().step();
-    };
-    const auto runFor = [&](Milliseconds time) {
-        runUntil([end = scheduler().now() + time] { return scheduler().now() >= end; });
+    const auto runAndDraw = [](Seconds time) {
+        runFor(time);
         runtime().screenshot();
     };
     runtime().launch();
-    runFor(12s);
+    runAndDraw(12s);
     enterTable();
-    runFor(3s);
+    runAndDraw(3s);
     for (int game = 1; game <= GAMES; ++game) {
         MainUI::hide();
         startGameOfSix(3);
-        runFor(3s);
+        runAndDraw(3s);
         runUntil([] { return MainUI::activeScreenId() == MainUI::GAME_OVER; });
-        runFor(3s);
+        runAndDraw(3s);
         if (game == WARM_UP_GAMES || game == GAMES)
             tell(fmt::format("games.{}", game), memory("VmRSS:"));
     }
+    runtime().shutDown();
+}
+
+/// The scene of the table as the timed run plays it, but frame by frame: on the real clock a busy machine leaves out
+/// other frames in every run, and the most calls would then differ from run to run.
+void countTableCalls() {
+    runtime().launch();
+    runUntil([] { return globalVars().gameNameAnimationStarted; });
+    runFor(9s);
+    enterTable();
+    runFor(3s);
+    startGameOfSix(3);
+    runFor(1s);
+    int most = 0;
+    for (const Seconds end = scheduler().now() + SCENE_TIME; scheduler().now() < end;) {
+        runtime().step();
+        most = std::max(most, runtime().countDrawCalls());
+    }
+    tell("table.calls", most);
     runtime().shutDown();
 }
 
@@ -171,7 +195,8 @@ void playManyGames() {
 
 void makeRun(std::string_view run, SteadyClock::time_point processStart, const std::filesystem::path& dataDirectory) {
     const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
-    Runtime device({.mode = run == "games" ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
+    const bool virtualClock = run == "games" || run == "calls";
+    Runtime device({.mode = virtualClock ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
                     .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
                     .contentDirectory = HAUNTDASH_BAKED_DIR,
                     .dataDirectory = dataDirectory,
@@ -195,7 +220,12 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
     } else if (run == "ranking") {
         openRanking(script);
     }
-    run == "games" ? playManyGames() : device.run();
+    if (run == "games")
+        playManyGames();
+    else if (run == "calls")
+        countTableCalls();
+    else
+        device.run();
     tell("peak", memory("VmHWM:"));
 }
 

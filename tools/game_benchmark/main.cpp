@@ -91,18 +91,18 @@ void measureAll() {
     const Figures start = medianStart("start", data);
     fmt::print("A blank window: first frame after {:.0f} ms, {:.0f} MB\n", blank.at("start"), blank.at("peak"));
     row(fmt::format("Start to the cover lifting ({:.0f} ms), over the blank's", start.at("start")),
-        start.at("start") / blank.at("start"), "times", 3);
+        start.at("start") / blank.at("start"), "times", 2);
 
     const Figures scenes = measure("scenes", data);
     for (const std::string scene : {"castle", "table", "menu"}) {
         row("The game's own work, 99th percentile: " + scene, scenes.at(scene + ".work"), "ms", 1);
         row("A whole frame, 99th percentile: " + scene, scenes.at(scene + ".frame"), "ms", 16.7);
     }
-    row("Draw calls on the table of six, at most", scenes.at("table.calls"), "calls", 30);
+    row("Draw calls on the table of six, at most", measure("calls", data).at("table.calls"), "calls", 24);
     row("Touch to the figure leaving its place", scenes.at("touch.frames"), "frames", 1);
     row("Minimised", scenes.at("minimised.percent"), "% core", 1);
-    row("Peak memory above the blank window, 2048 set", scenes.at("peak") - blank.at("peak"), "MB", 160);
-    row("Peak memory above the blank window, 1024 set", measure("small", data).at("peak") - blank.at("peak"), "MB", 60);
+    row("Peak memory above the blank window, 2048 set", scenes.at("peak") - blank.at("peak"), "MB", 60);
+    row("Peak memory above the blank window, 1024 set", measure("small", data).at("peak") - blank.at("peak"), "MB", 30);
     const Figures games = measure("games", data);
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
 
