@@ -19,6 +19,8 @@ constexpr int PIXEL_BYTES = sizeof(Pixel);
 /// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: a few of the largest atlases as
 /// pixels. More would hardly be quicker, as the uploads take their turns on this thread.
 constexpr std::size_t DECODING_BUDGET = 48 << 20;
+/// What a texture for a packed picture is made as, before its blocks arrive.
+constexpr Size PLACEHOLDER{1, 1};
 
 // SDL's other renderers lack the blend modes for premultiplied colours.
 SDL_Renderer* createOpenGlRenderer(SDL_Window& window, bool vsync) {
@@ -56,16 +58,16 @@ void update(SDL_Texture* texture, const Bitmap& pixels, const Rect& area, int x 
     SDL_UpdateTexture(texture, &target, &pixels.at(part.x, part.y), pixels.width() * PIXEL_BYTES);
 }
 
-/// The texture coordinates of `vertices` as SDL takes them, as shares of the texture's present size, in `shares`.
-const float* sharesOf(std::span<const DrawList::Vertex> vertices, SDL_Texture& texture, std::vector<float>& shares) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+/// The texture coordinates of `vertices` as SDL takes them, as shares of the texture's present size in pixels, in
+/// `shares`.
+const float* sharesOf(std::span<const DrawList::Vertex> vertices, Size pixels, std::vector<float>& shares) {
+    const auto width = static_cast<float>(pixels.width);
+    const auto height = static_cast<float>(pixels.height);
     shares.clear();
     // SDL refuses a whole call for a coordinate that rounding has put just outside the texture.
     for (const DrawList::Vertex& vertex : vertices) {
-        shares.push_back(std::clamp(vertex.u / static_cast<float>(width), 0.0F, 1.0F));
-        shares.push_back(std::clamp(vertex.v / static_cast<float>(height), 0.0F, 1.0F));
+        shares.push_back(std::clamp(vertex.u / width, 0.0F, 1.0F));
+        shares.push_back(std::clamp(vertex.v / height, 0.0F, 1.0F));
     }
     return shares.data();
 }
@@ -79,17 +81,19 @@ Renderer::BlockUpload Renderer::blockUpload() {
         return {};
     const auto fill = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glCompressedTexImage2D"));
     const auto errorOf = reinterpret_cast<GLenum(APIENTRY*)()>(SDL_GL_GetProcAddress("glGetError"));
-    if (!fill || !errorOf)
+    const auto query = reinterpret_cast<void(APIENTRY*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (!fill || !errorOf || !query)
         return {};
-    return [fill, errorOf](SDL_Texture& texture, const PackedPicture& picture) {
-        float width = 0;
-        float height = 0;
-        if (SDL_GL_BindTexture(&texture, &width, &height) != 0)
+    return [fill, errorOf, query](SDL_Texture& texture, const PackedPicture& picture) {
+        if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
             return false;
         while (errorOf() != GL_NO_ERROR) {
         }
-        // SDL makes a texture larger than asked where the GPU wants sides of powers of two; that would not fit.
-        const bool fits = width == 1 && height == 1;
+        // Where the GPU wants sides of powers of two, SDL may have made a rectangle texture, which takes no blocks; and
+        // such a GPU refuses blocks of other sides, which the error tells.
+        GLint bound = 0;
+        query(GL_TEXTURE_BINDING_2D, &bound);
+        const bool fits = bound != 0;
         if (fits)
             fill(GL_TEXTURE_2D, 0, picture.glFormat(), picture.width(), picture.height(), 0,
                  static_cast<GLsizei>(picture.data().size()), picture.data().data());
@@ -136,7 +140,7 @@ Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
 void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
     GpuTexture texture = createTexture(pixels.size(), SDL_TEXTUREACCESS_STATIC);
     update(texture.get(), pixels, Rect::of(pixels.size()));
-    hold(source, std::move(texture), pixels.opaque());
+    hold(source, std::move(texture), pixels.size(), pixels.opaque());
 }
 
 void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
@@ -145,16 +149,18 @@ void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
         GpuTexture texture = createTexture(size, SDL_TEXTUREACCESS_STATIC);
         if (texture)
             SDL_UpdateTexture(texture.get(), nullptr, picture.data().data(), picture.width() * PIXEL_BYTES);
-        return hold(source, std::move(texture), picture.opaque());
+        return hold(source, std::move(texture), size, picture.opaque());
     }
-    GpuTexture texture = uploadBlocks_ ? createTexture(size, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    // The blocks replace whatever the texture held, so SDL is not made to clear pixels of the full size first.
+    GpuTexture texture = uploadBlocks_ ? createTexture(PLACEHOLDER, SDL_TEXTUREACCESS_STATIC) : nullptr;
     if (!texture || !uploadBlocks_(*texture, picture))
         return upload(source, Bitmap::unpacked(picture));
-    hold(source, std::move(texture), picture.opaque());
+    hold(source, std::move(texture), size, picture.opaque());
 }
 
-void Renderer::hold(TextureSource& source, GpuTexture texture, bool opaque) {
+void Renderer::hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque) {
     source.uploaded_ = std::move(texture);
+    source.uploadedSize_ = pixels;
     source.context_ = context_;
     source.opaque_ = opaque;
     source.changed_.reset();
@@ -205,6 +211,7 @@ void Renderer::restore(TextureSource& source) {
         upload(source, *kept);
     } else if (const auto* list = std::get_if<DrawList>(&source.recipe_)) {
         source.uploaded_ = createTexture(source.size(), SDL_TEXTUREACCESS_TARGET);
+        source.uploadedSize_ = source.size();
         if (source.uploaded_)
             draw(*list, source.uploaded_.get(), {});
     } else {
@@ -245,8 +252,11 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
             SDL_SetTextureBlendMode(texture, blendModeOf(call));
         else
             SDL_SetRenderDrawBlendMode(renderer, blendModeOf(call));
+        const Size pixels = call.route == DrawList::Route::LayerToTarget ? list.size
+                            : call.source                                ? call.source->uploadedSize_
+                                                                         : Size();
         const float* uv =
-            texture ? sharesOf({&first, static_cast<std::size_t>(call.vertexCount)}, *texture, shares) : nullptr;
+            texture ? sharesOf({&first, static_cast<std::size_t>(call.vertexCount)}, pixels, shares) : nullptr;
         constexpr int STRIDE = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
                               STRIDE, uv, 2 * sizeof(float), call.vertexCount, nullptr, 0, 0);

@@ -46,7 +46,7 @@ private:
     static BlockUpload blockUpload();
     GpuTexture createTexture(Size size, int access);
     /// Makes the texture the source's upload.
-    void hold(TextureSource& source, GpuTexture texture, bool opaque);
+    void hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque);
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);

@@ -43,6 +43,8 @@ private:
     std::optional<Rect> changed_; ///< written since the upload
     std::vector<Patch> patches_;  ///< written since the upload, where no bitmap is kept
     std::shared_ptr<SDL_Texture> uploaded_;
+    /// In pixels. A packed picture's blocks fill a texture that was made tiny, so SDL knows no size of it.
+    Size uploadedSize_;
     std::weak_ptr<void> context_; ///< expires when the upload is lost
 };
 
