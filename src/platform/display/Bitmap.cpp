@@ -32,7 +32,9 @@ int pitchOf(const Bitmap& bitmap) {
 }
 
 // The pictures outside the texture sets are WebP, and libwebp writes them premultiplied straight into the bitmap.
-std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height, const std::optional<SDL_Rect>& part) {
+// It cuts out `part` first, and then shrinks or stretches it to `size`.
+std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height, const std::optional<SDL_Rect>& part,
+                                 const std::optional<std::array<int, 2>>& size = {}) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return std::nullopt;
@@ -42,6 +44,11 @@ std::optional<Bitmap> decodeWebp(std::string_view bytes, int width, int height, 
         config.options.crop_top = part->y;
         config.options.crop_width = width = part->w;
         config.options.crop_height = height = part->h;
+    }
+    if (size) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = width = (*size)[0];
+        config.options.scaled_height = height = (*size)[1];
     }
     Bitmap bitmap(width, height);
     config.output.colorspace = MODE_rgbA;
@@ -103,13 +110,28 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file, std::optional<Rect> part) {
+    return read(file, part, std::nullopt);
+}
+
+Bitmap Bitmap::loadShrunk(const std::filesystem::path& file, const Rect& part, Size size) {
+    return read(file, part, size);
+}
+
+Bitmap Bitmap::read(const std::filesystem::path& file, std::optional<Rect> part, std::optional<Size> size) {
     const std::optional<std::string> bytes = readWholeFile(file);
     if (!bytes)
         throw std::runtime_error(fmt::format("Cannot read {}.", file.string()));
     int width = 0;
     int height = 0;
     std::optional<Bitmap> bitmap;
-    if (part && WebPGetInfo(bytesOf(*bytes), bytes->size(), &width, &height)) {
+    const bool isWebp = WebPGetInfo(bytesOf(*bytes), bytes->size(), &width, &height) != 0;
+    if (size) {
+        const SDL_Rect kept = wholePixelsOf(*part, width, height);
+        if (!isWebp || (kept.x & 1) != 0 || (kept.y & 1) != 0)
+            throw std::runtime_error(fmt::format("{} cannot be decoded at another size from there.", file.string()));
+        bitmap = decodeWebp(*bytes, width, height, kept,
+                            std::array{static_cast<int>(size->width), static_cast<int>(size->height)});
+    } else if (part && isWebp) {
         const SDL_Rect kept = wholePixelsOf(*part, width, height);
         // The decoder begins a part on even coordinates only, so an odd one is cut from a part a pixel larger.
         const SDL_Rect even{kept.x & ~1, kept.y & ~1, kept.w + (kept.x & 1), kept.h + (kept.y & 1)};

@@ -34,6 +34,9 @@ public:
     /// Reads a WebP or PNG file; throws std::runtime_error when it cannot. With `part`, in pixels, only the pixels
     /// that lie in it are kept, and a WebP file is decoded no further than it needs.
     static Bitmap load(const std::filesystem::path& file, std::optional<Rect> part = {});
+    /// The same for the pixels of a WebP file that lie in `part`, decoded straight at `size`, which is cheaper than
+    /// decoding them at their own size; `part` must begin on even coordinates, where the decoder begins a part.
+    static Bitmap loadShrunk(const std::filesystem::path& file, const Rect& part, Size size);
     /// The same for bytes from outside: nothing when they are no such picture, or a side is longer than `maxSide`.
     static std::optional<Bitmap> decode(std::string_view bytes, int maxSide);
     /// The size that load() would give, found without decoding where the format allows.
@@ -64,6 +67,8 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
+    static Bitmap read(const std::filesystem::path& file, std::optional<Rect> part, std::optional<Size> size);
+
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

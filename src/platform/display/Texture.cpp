@@ -122,11 +122,21 @@ Texture Texture::fromFile(const std::filesystem::path& file, TextureOptions opti
             options.scale};
 }
 
-Texture Texture::fromFilePart(const std::filesystem::path& file, const Rect& part, double scale) {
+Texture Texture::fromFilePart(const std::filesystem::path& file, const Rect& part, double zoom) {
     const Size whole = Bitmap::measure(file);
-    const Rect kept = part.intersection(Rect::of(whole));
-    auto source = std::make_shared<TextureSource>(kept.size(), [file, kept] { return Bitmap::load(file, kept); });
-    return Texture(std::move(source), scale).trimmedRegion(Rect::of(kept.size()), kept.topLeft(), whole);
+    if (zoom == 1 || file.extension() != ".webp") {
+        const Rect kept = part.intersection(Rect::of(whole));
+        auto source = std::make_shared<TextureSource>(kept.size(), [file, kept] { return Bitmap::load(file, kept); });
+        return Texture(std::move(source), 1).trimmedRegion(Rect::of(kept.size()), kept.topLeft(), whole);
+    }
+    const auto even = [](double side) { return 2 * std::floor(side / 2); };
+    const Rect kept =
+        Rect::between(even(part.x), even(part.y), part.right(), part.bottom()).intersection(Rect::of(whole));
+    // Rounded to whole pixels, the part may reach up to half a pixel further or less far at its right and bottom.
+    const Size pixels{std::max(1.0, std::round(kept.width * zoom)), std::max(1.0, std::round(kept.height * zoom))};
+    auto source = std::make_shared<TextureSource>(
+        pixels, [file, kept, pixels] { return Bitmap::loadShrunk(file, kept, pixels); });
+    return Texture(std::move(source), zoom).trimmedRegion(Rect::of(pixels), kept.topLeft() * zoom, whole * zoom);
 }
 
 Texture Texture::fromBitmap(Bitmap bitmap, double scale) {

@@ -43,8 +43,9 @@ public:
     /// A file that is decoded when it is first drawn; for small pictures. Throws when the file is no picture.
     static Texture fromFile(const std::filesystem::path& file, TextureOptions options = {});
     /// The same for a large picture of which the screen shows only `part`, in whole pixels: no more is decoded, and the
-    /// rest of the picture is transparent.
-    static Texture fromFilePart(const std::filesystem::path& file, const Rect& part, double scale = 1);
+    /// rest of the picture is transparent. A WebP picture that is shown at `zoom` times its size is decoded at that
+    /// size, its part widened to begin on even pixels; the texture keeps the size in points of the whole picture.
+    static Texture fromFilePart(const std::filesystem::path& file, const Rect& part, double zoom = 1);
     /// Keeps the bitmap, so that write() can change it.
     static Texture fromBitmap(Bitmap bitmap, double scale = 1);
     /// `paint` is called when the texture is first drawn, and after a lost context; it must give this size.

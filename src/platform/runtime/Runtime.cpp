@@ -31,6 +31,8 @@ constexpr int LARGE_ALLOCATION = 1 << 20;
 constexpr Milliseconds OPENER_PATIENCE = 5s;
 /// In pixels of the splash picture.
 constexpr double SPLASH_MARGIN = 2;
+/// How much further, in pixels of the splash picture, its part may reach to end on whole pixels of the screen.
+constexpr double SPLASH_SEARCH = 16;
 
 Milliseconds timeOfStep(std::int64_t step) {
     return std::chrono::round<Milliseconds>(FRAME * step);
@@ -98,17 +100,28 @@ void Runtime::showSplash(const std::filesystem::path& picture) {
     const Size whole = Bitmap::measure(picture);
     const Size screen = stage_->stageSize();
     const double zoom = std::max(screen.width / whole.width, screen.height / whole.height);
+    // The picture is decoded at the size shown. Its corner lies on a whole pixel of the screen, and so, as nearly as
+    // the picture's own pixels allow, do the edges of the part decoded: the GPU then draws that part pixel for pixel,
+    // and need not blur it by taking each pixel from between two.
+    const Point origin{std::round((screen.width - whole.width * zoom) / 2),
+                       std::round((screen.height - whole.height * zoom) / 2)};
+    const auto offGrid = [zoom](double pixels) { return std::abs(pixels * zoom - std::round(pixels * zoom)); };
     // What the edges of the screen cut off is not decoded, but for the pixels beside the edge that the filter and the
-    // decoder's smoothing of colours look at.
-    const Size shown = screen * (1 / zoom);
-    const Point corner = (Point{whole.width, whole.height} - Point{shown.width, shown.height}) * 0.5;
-    const Rect part = Rect::between(std::floor(corner.x) - SPLASH_MARGIN, std::floor(corner.y) - SPLASH_MARGIN,
-                                    std::ceil(corner.x + shown.width) + SPLASH_MARGIN,
-                                    std::ceil(corner.y + shown.height) + SPLASH_MARGIN);
-    Image splash(Texture::fromFilePart(picture, part));
-    splash.alignPivot();
+    // decoder's smoothing of colours look at. The part begins on even pixels, as the decoder wants.
+    const auto edges = [&](double cut, double shownSide, double wholeSide) {
+        double from = 2 * std::floor((std::floor(cut / zoom) - SPLASH_MARGIN) / 2);
+        for (double other = from - 2; other >= std::max(0.0, from - SPLASH_SEARCH); other -= 2)
+            from = offGrid(other) < offGrid(from) ? other : from;
+        double to = std::ceil((cut + shownSide) / zoom) + SPLASH_MARGIN;
+        for (double other = to + 1; other <= std::min(wholeSide, to + SPLASH_SEARCH); ++other)
+            to = offGrid(other - from) < offGrid(to - from) ? other : to;
+        return std::pair{from, to};
+    };
+    const auto [left, right] = edges(-origin.x, screen.width, whole.width);
+    const auto [top, bottom] = edges(-origin.y, screen.height, whole.height);
+    Image splash(Texture::fromFilePart(picture, Rect::between(left, top, right, bottom), zoom));
     splash.setScale(zoom);
-    splash.setPosition(Rect::of(screen).center());
+    splash.setPosition(origin);
     screen_->show(splash);
 }
 

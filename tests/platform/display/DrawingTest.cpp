@@ -209,6 +209,41 @@ TEST_F(DrawingTest, AnUnloadedPictureComesBackWhenReloadedOrDrawn) {
     expectPixels({{10, 10, WHITE}});
 }
 
+// A large picture shown smaller is decoded at the size shown: the decoder averages its pixels rather than the GPU, and
+// it lies where the picture decoded whole would.
+TEST_F(DrawingTest, APartOfAPictureDecodedAtTheSizeShownLiesWhereTheWholeWould) {
+    const auto file = device.runtime().contentDirectory() / "images/native/splash.webp";
+    const Rect part{801, 901, 401, 400};
+    constexpr double ZOOM = 0.5;
+    const auto show = [&](const Texture& texture) {
+        stage.removeChildren();
+        auto& image = stage.add<Image>(texture);
+        image.setScale(ZOOM);
+        image.setPosition(-350, -400);
+        return device.screenshot();
+    };
+    const Texture small = Texture::fromFilePart(file, part, ZOOM);
+    EXPECT_EQ(small.size(), Bitmap::measure(file));
+    const Bitmap wanted = show(Texture::fromFilePart(file, part));
+    const Bitmap seen = show(small);
+    // In channel steps on average, within the part and clear of its edges.
+    const auto difference = [&](int shift) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 60; y < 140; ++y) {
+            for (int x = 60; x < 140; ++x, ++count) {
+                const Pixel one = wanted.at(x, y);
+                const Pixel other = seen.at(x + shift, y);
+                sum += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+            }
+        }
+        return sum / count / 3;
+    };
+    EXPECT_LT(difference(0), 2);
+    EXPECT_GT(std::min(difference(1), difference(-1)), 2) << "a shift by a pixel would show";
+    EXPECT_EQ(seen.at(1, 1).rgb(), 0) << "nothing is decoded outside the part";
+}
+
 TEST_F(DrawingTest, APackedPictureIsDrawnAsItIsAndComesBack) {
     // Red above, and blue at half its strength below.
     std::vector<PackedPicture::Rgba> pixels(32 * 32, {0xFF, 0, 0, 0xFF});
