@@ -115,6 +115,11 @@ const Texture* Assets::cachedTextureOf(Name name) {
     return single == instance().textures_.end() ? nullptr : &single->second;
 }
 
+void Assets::unloadFromCache(Name name) {
+    if (const Texture* texture = cachedTextureOf(name))
+        texture->unload();
+}
+
 void Assets::reloadToCache(const Owner& owner, Name name, std::function<void()> callback) {
     if (const Texture* texture = cachedTextureOf(name))
         return texture->reload(owner, std::move(callback));

@@ -84,6 +84,9 @@ public:
     static void addToCache(const std::string& file, Texture texture);
     /// Releases the atlas that holds a region or bears the name, or else the file of that name.
     static void removeAtlaseFromCache(Name name);
+    /// Frees the pixels of the cached file that holds a region or bears the name, which stays cached: they are read
+    /// again when it is next drawn, or by reloadToCache().
+    static void unloadFromCache(Name name);
     /// Calls back once its pixels are back: at once if they are there, or if it is not cached.
     static void reloadToCache(const Owner& owner, Name name, std::function<void()> callback);
 

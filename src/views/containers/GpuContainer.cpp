@@ -26,6 +26,10 @@ using Progress = InitializationProgress;
 /// With the small texture set, the atlases of these pictures are not kept while the table is shown.
 constexpr std::array SKY_AND_CASTLE{Assets::CASTLE_LAYER1, Assets::BACK_CLOUDS_2, Assets::BACK_CLOUDS_1,
                                     Assets::FRONT_CLOUDS};
+/// A picture of each atlas that only the start screen shows. With either set, their pixels are not kept while the
+/// table is shown: the files are read again on the way back.
+constexpr std::array START_SCREEN_ONLY{Assets::CASTLE_LAYER1, Assets::BACK_CLOUDS_2, Assets::BACK_CLOUDS_1,
+                                       Assets::FRONT_CLOUDS,  Assets::DOOR_BUTTON,   Assets::NAME_HAUNT};
 
 bool savesMemory() {
     return InitializationAtlases::atlasesType() == InitializationAtlases::SMALL_ATLASES;
@@ -108,6 +112,7 @@ void GpuContainer::switchToTable() {
     globalVars().toStartScreen = false;
     if (savesMemory())
         std::ranges::for_each(SKY_AND_CASTLE, Assets::removeAtlaseFromCache);
+    std::ranges::for_each(START_SCREEN_ONLY, Assets::unloadFromCache);
     if (globalVars().skipAnimation)
         globalVars().settingsContainer->setVisible(true);
 
@@ -150,11 +155,14 @@ void GpuContainer::switchToStartScreen() {
         table_->stopAll();
     // The results may have come in behind the question whether to quit.
     MainUI::hide();
-    const auto missing = std::make_shared<Latch>(static_cast<int>(SKY_AND_CASTLE.size()));
-    for (const Assets::Name picture : SKY_AND_CASTLE) {
-        InitializationAtlases::getAsset(reloading_, Assets::getAtlassNameByTextur(picture), [this, missing] {
-            if (missing->arrive())
-                revealStartScreen();
+    const auto missing = std::make_shared<Latch>(static_cast<int>(START_SCREEN_ONLY.size()));
+    for (const Assets::Name picture : START_SCREEN_ONLY) {
+        const Assets::Name file = Assets::getAtlassNameByTextur(picture);
+        InitializationAtlases::getAsset(reloading_, file, [this, missing, file] {
+            Assets::reloadToCache(reloading_, file, [this, missing] {
+                if (missing->arrive())
+                    revealStartScreen();
+            });
         });
     }
 }

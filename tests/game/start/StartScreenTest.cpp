@@ -331,6 +331,9 @@ TEST_F(StartScreenTest, ComesBackFromTheTableWithEitherTextureSet) {
         device.tap(*entry(Assets::DOOR_BUTTON));
         waitForViewSwitch();
         EXPECT_EQ(Assets::isTextureLoaded(Assets::CASTLE_LAYER1), textureSet == 2048);
+        bool held = false;
+        Assets::reloadToCache(device, Assets::getAtlassNameByTextur(Assets::DOOR_BUTTON), [&] { held = true; });
+        EXPECT_FALSE(held) << "the start screen's pixels are not kept while the table is shown";
         returnToCastle();
         EXPECT_EQ(wall(), before);
         device.advance(1s);
