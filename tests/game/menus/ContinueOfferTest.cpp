@@ -7,6 +7,7 @@
 #include "game/utils/AppsUtil.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "platform/ui/Label.h"
 #include "views/game_view/GameTable.h"
 #include "views/game_view/TableFigure.h"
 
@@ -153,6 +154,30 @@ TEST(ContinueOfferOverTheTable, NoTapUnderTheVeilGrabs) {
     tapEveryFigure();
     EXPECT_GT(reached, 0);
     EXPECT_EQ(grabs, 1) << "the table takes taps again";
+}
+
+// Each notice of the lost round, also one whose turn comes long after the offer has opened, is drawn over the veil in
+// the same way: none is dimmed under it while the next stands out above it.
+TEST(ContinueOfferOverTheTable, EveryNoticeOfTheLostRoundIsLayeredAlike) {
+    GameDriver game;
+    game.launchToCastle();
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    game.waitUntil("the offer", [&] { return game.device.find<SaveMeScreen>() != nullptr; });
+    const Sprite& root = *globalVars().gpuContainer;
+    std::vector<std::string> seen;
+    for (Seconds waited = 0s; waited < 14s; waited += 0.1s) {
+        for (const NotificationScroll* notice : game.device.findAll<NotificationScroll>()) {
+            EXPECT_GT(root.childIndex(*notice), root.childIndex(*globalVars().popupContainer));
+            const std::string text = dynamic_cast<const Label&>(notice->childAt(0)).text();
+            if (std::ranges::find(seen, text) == seen.end())
+                seen.push_back(text);
+        }
+        game.device.advance(0.1s);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ann grabbed the wrong one…", "Not that one! Check the colors.",
+                                              "Ann is out!", "Oops, wrong figure!"}));
 }
 
 TEST_F(ContinueOffer, AResetStoresTheGameOnceAndShowsNoResults) {
