@@ -49,21 +49,38 @@ void TextField::setText(std::string text) {
     if (text != text_) {
         text_ = std::move(text);
         forgetLayout();
+        previous_.reset();
     }
 }
 
 void TextField::setFormat(const TextFormat& format) {
     if (format != format_) {
-        format_ = format;
-        forgetLayout();
+        change(format, room_, overflow_);
     }
 }
 
 void TextField::setRoom(Size room, Overflow overflow) {
     if (room != room_ || overflow != overflow_) {
-        room_ = room;
-        overflow_ = overflow;
-        forgetLayout();
+        change(format_, room, overflow);
+    }
+}
+
+void TextField::change(const TextFormat& format, Size room, Overflow overflow) {
+    std::optional<Setting> before = std::exchange(previous_, std::nullopt);
+    if (layout_) {
+        previous_ = Setting{format_, room_, overflow_, *std::move(layout_), std::move(glyphs_), glyphPixelSize_};
+    }
+    forgetLayout();
+    glyphs_.clear();
+    format_ = format;
+    room_ = room;
+    overflow_ = overflow;
+    if (before && before->format == format_ && before->room == room_ && before->overflow == overflow_) {
+        layout_ = std::move(before->layout);
+        glyphs_ = std::move(before->glyphs);
+        glyphPixelSize_ = before->glyphPixelSize;
+    } else if (!previous_) {
+        previous_ = std::move(before);
     }
 }
 

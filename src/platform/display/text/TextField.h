@@ -43,8 +43,19 @@ private:
         GlyphAtlas::Glyph glyph;
         Point pen;
     };
+    /// A text set for a format and a room, and its glyphs once it has been drawn.
+    struct Setting {
+        TextFormat format;
+        Size room;
+        Overflow overflow;
+        TextLayout layout;
+        std::vector<PlacedGlyph> glyphs;
+        double glyphPixelSize;
+    };
 
     void forgetLayout();
+    /// Takes a new format or room, and the text as it was set for them last if they are those before the present ones.
+    void change(const TextFormat& format, Size room, Overflow overflow);
     TextLayout fit() const;
     TextLayout abbreviate(const TextFormat& format) const;
     Point penAtStartOf(std::size_t line) const;
@@ -58,6 +69,9 @@ private:
     mutable std::optional<TextLayout> layout_;
     std::vector<PlacedGlyph> glyphs_;
     double glyphPixelSize_ = 0;
+    /// The setting before the present one. A column that fits its rows with and without a scroll bar lays each of
+    /// them out at two widths in turn, which so costs no more than laying out one.
+    std::optional<Setting> previous_;
 };
 
 } // namespace hd

@@ -84,14 +84,10 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, double w
         addParagraph(std::u32string_view{characters}.substr(start, end - start), format, wrapWidth);
         start = end + 1;
     }
-}
-
-Size TextLayout::size() const {
-    Size size{0, static_cast<double>(lines_.size()) * lineHeight()};
+    size_.height = static_cast<double>(lines_.size()) * lineHeight();
     for (const Line& line : lines_) {
-        size.width = std::max(size.width, line.width);
+        size_.width = std::max(size_.width, line.width);
     }
-    return size;
 }
 
 void TextLayout::addParagraph(std::u32string_view text, const TextFormat& format, double wrapWidth) {

@@ -39,7 +39,7 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
     double fontSize() const { return fontSize_; }
     double lineHeight() const { return fontSize_ * LINE_HEIGHT; }
-    Size size() const;
+    Size size() const { return size_; }
     /// Whether a word had to be broken in two.
     bool splitsWords() const { return splitsWords_; }
 
@@ -48,6 +48,8 @@ private:
 
     std::vector<Line> lines_;
     double fontSize_ = 0;
+    /// Asked for each time the text is drawn.
+    Size size_;
     bool splitsWords_ = false;
 };
 
