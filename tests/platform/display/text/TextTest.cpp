@@ -112,6 +112,33 @@ TEST_F(TextTest, ShrinksAndThenAbbreviatesToKeepWithinItsRoom) {
     EXPECT_LE(field.height(), 40);
 }
 
+// A column tries its rows at two widths in turn, with and without a scroll bar.
+TEST_F(TextTest, IsSetForItsPresentRoomFormatAndTextAsTheRoomGoesBackAndForth) {
+    auto& field = device.stage().add<TextField>("one two three", format);
+    const Size wide{widthOf("one two three") + 20, 100};
+    const Size narrow{widthOf("one two t"), 100};
+    field.setRoom(wide);
+    const Bitmap oneLine = device.screenshot();
+    field.setRoom(narrow);
+    EXPECT_THAT(linesOf(field.layout()), ElementsAre("one two", "three"));
+    device.screenshot();
+    field.setRoom(wide);
+    EXPECT_TRUE(std::ranges::equal(device.screenshot().pixels(), oneLine.pixels()));
+
+    field.setText("two one three");
+    field.setRoom(narrow);
+    EXPECT_THAT(linesOf(field.layout()), ElementsAre("two one", "three"));
+    field.setRoom(wide);
+    EXPECT_THAT(linesOf(field.layout()), ElementsAre("two one three"));
+
+    field.setFormat({.font = "Sans", .size = 10});
+    field.setRoom(narrow);
+    EXPECT_THAT(linesOf(field.layout()), ElementsAre("two one three"));
+    field.setFormat(format);
+    EXPECT_THAT(linesOf(field.layout()), ElementsAre("two one", "three"));
+    EXPECT_EQ(field.height(), 2 * format.size * TextLayout::LINE_HEIGHT);
+}
+
 TEST_F(TextTest, IsDrawnWithinItsBoundsAndStaysSharpWhenScaled) {
     auto& field = device.stage().add<TextField>("Hj漢H", format);
     field.setPosition(10, 20);
