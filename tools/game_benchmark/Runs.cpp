@@ -4,8 +4,11 @@
 #include "Script.h"
 #include "game/GameViewController.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/GameSettings.h"
+#include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
+#include "game/ui/screens/ChatScreen.h"
 #include "game/utils/AppsUtil.h"
 #include "platform/ui/List.h"
 #include "views/GameView.h"
@@ -28,6 +31,10 @@ constexpr Size SMALL_SCREEN{1024, 640};
 constexpr Seconds SCENE_TIME = 8s;
 constexpr int GAMES = 100;
 constexpr int WARM_UP_GAMES = 10;
+constexpr int CHAT_LINES = 130;
+constexpr std::size_t CHAT_LINE_LENGTH = 495;
+constexpr int CHAT_WHEEL_TURNS = 8;
+constexpr int ADDED_CHAT_LINES = 10;
 
 void tell(std::string_view name, double value) {
     fmt::print("{} {}\n", name, value);
@@ -140,6 +147,57 @@ void openRanking(Script& script) {
     });
 }
 
+/// As long as the chat server takes, with words of all lengths, as players write them.
+std::string longChatLine(int number) {
+    constexpr std::string_view WORDS =
+        "Boo! The third ghost in the tower has grabbed the crown again, and nobody saw it coming ";
+    std::string line = fmt::format("{:03} ", number);
+    while (line.size() < CHAT_LINE_LENGTH)
+        line += WORDS.substr(0, std::min(WORDS.size(), CHAT_LINE_LENGTH - line.size()));
+    return line;
+}
+
+void hearInChat(int number) {
+    multiplayer().dispatchEvent(MultiplayerEvent::CHAT_MESSAGE_RECEIVED, {"Bo", longChatLine(number)});
+}
+
+/// A room's chat of many long lines, open over a table of two people: scrolled by the wheel, which lays the lines out
+/// again each time it comes to rest, and then given a line more every half second.
+void openLongChat(Script& script) {
+    script.until([] { return globalVars().gameNameAnimationStarted; }).wait(9s);
+    script.act(enterTable).wait(3s).act([] {
+        MainUI::instance().dispatchEvent(UIEvent::CONFIGURED, GameConfiguration{.players = 2, .hostPlayers = {"Bo"}});
+        MainUI::hide();
+        gameSettings().setGameMode(GameMode::HotseatOnline);
+    });
+    script.wait(2s).act([] {
+        for (int line = 1; line <= CHAT_LINES; ++line)
+            hearInChat(line);
+        findIn<ChatScreen>(runtime().stage())->show();
+    });
+    script.wait(2s).startRecording();
+    for (int turn = 0; turn < CHAT_WHEEL_TURNS; ++turn) {
+        script.act([turn] {
+            const ChatScreen& chat = *findIn<ChatScreen>(runtime().stage());
+            const Point middle = chat.localToGlobal({chat.width() / 2, chat.height() / 2});
+            runtime().stage().touches().turnWheel(middle, {0, turn % 2 == 0 ? -3.0 : 3.0});
+        });
+        script.wait(0.5s);
+    }
+    script.report(
+        [](const Frames& frames) { tell("chat.frame", percentile(frames, 0.99, &Runtime::FrameCost::work)); });
+
+    // The most that each line costs in the frames after it comes, in which the list also scrolls to it.
+    auto lines = std::make_shared<Frames>();
+    for (int line = 1; line <= ADDED_CHAT_LINES; ++line) {
+        script.startRecording().act([line] { hearInChat(CHAT_LINES + line); }).wait(0.5s);
+        script.report([lines](const Frames& frames) {
+            lines->push_back(std::ranges::max(frames, {}, &Runtime::FrameCost::work));
+        });
+    }
+    script.report([lines](const Frames&) { tell("chat.line", percentile(*lines, 0.5, &Runtime::FrameCost::work)); });
+}
+
 // On the virtual clock.
 void runUntil(const std::function<bool()>& condition) {
     while (!condition())
@@ -219,6 +277,8 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
         playScenes(script, run == "scenes");
     } else if (run == "ranking") {
         openRanking(script);
+    } else if (run == "chat") {
+        openLongChat(script);
     }
     if (run == "games")
         playManyGames();

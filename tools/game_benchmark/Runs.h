@@ -7,7 +7,7 @@
 namespace hd {
 
 /// Makes one of the measurements, each of which needs a process of its own, and prints its figures as lines of
-/// "name value". The runs are "blank", "start", "scenes", "small", "calls", "games" and "ranking".
+/// "name value". The runs are "blank", "start", "scenes", "small", "calls", "games", "ranking" and "chat".
 void makeRun(std::string_view run, std::chrono::steady_clock::time_point processStart,
              const std::filesystem::path& dataDirectory);
 

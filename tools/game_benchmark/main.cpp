@@ -83,6 +83,13 @@ void measureRanking(const TestServer& server, const std::filesystem::path& data)
         ranking.at("ranking.frame"), "ms", 50);
 }
 
+void measureChat(const std::filesystem::path& data) {
+    const Figures chat = measure("chat", data);
+    // 130 lines of 495 characters, which take several lines each.
+    row("The game's own work, 99th percentile: a long chat", chat.at("chat.frame"), "ms", 1);
+    row("The game's own work in a line joining a long chat", chat.at("chat.line"), "ms", 2);
+}
+
 void measureAll() {
     const TestServer server({.chat = false});
     const std::filesystem::path data = server.folder() / "game";
@@ -106,6 +113,7 @@ void measureAll() {
     const Figures games = measure("games", data);
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
 
+    measureChat(data);
     measureRanking(server, data);
 }
 
@@ -113,6 +121,12 @@ void measureAll() {
 void measureRankingAlone() {
     const TestServer server({.chat = false});
     measureRanking(server, server.folder() / "game");
+}
+
+/// The chat's rows alone.
+void measureChatAlone() {
+    const TestServer server({.chat = false});
+    measureChat(server.folder() / "game");
 }
 
 } // namespace
@@ -125,6 +139,8 @@ int main(int argc, char** argv) {
             hd::makeRun(argv[1], hd::SteadyClock::time_point(hd::SteadyClock::duration(std::stoll(argv[2]))), argv[3]);
         else if (argc == 2 && std::string_view(argv[1]) == "ranking")
             hd::measureRankingAlone();
+        else if (argc == 2 && std::string_view(argv[1]) == "chat")
+            hd::measureChatAlone();
         else
             hd::measureAll();
         return EXIT_SUCCESS;
