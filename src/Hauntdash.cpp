@@ -35,7 +35,7 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
 
 Hauntdash::~Hauntdash() = default;
 
-void Hauntdash::showSplash() const {
+void Hauntdash::showSplash() {
     runtime().showSplash(runtime().contentDirectory() / "images/native/splash.webp");
 }
 

@@ -39,8 +39,8 @@ public:
     explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
-    /// Fills the screen until the first frame. The atlases are already being decoded meanwhile.
-    void showSplash() const;
+    /// Fills the screen until the first frame. Called before the game is built, as the picture is decoded meanwhile.
+    static void showSplash();
 
 private:
     void startServices();

@@ -49,8 +49,8 @@ void play(RuntimeOptions options) {
     options.device = DeviceFacts::detect();
 
     Runtime device(std::move(options));
+    Hauntdash::showSplash();
     const Hauntdash game(BuildSettings::fromEnvironment());
-    game.showSplash();
     device.run();
 }
 

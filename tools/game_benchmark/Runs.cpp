@@ -264,8 +264,8 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
     if (run == "blank") {
         script.act(tellTime).wait(0.2s);
     } else {
+        Hauntdash::showSplash();
         game.emplace(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
-        game->showSplash();
         if (!ProfileUtil::hasActiveProfile())
             AppsUtil::createProfile("Ann");
     }

@@ -7,6 +7,8 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/TextureSource.h"
 
+#include <future>
+
 namespace hd {
 namespace {
 
@@ -17,6 +19,13 @@ Texture::Painter painterOf(std::filesystem::path file, std::function<void(Bitmap
             effect(bitmap);
         return bitmap;
     };
+}
+
+/// Begins `decode` at once on a thread of its own, so that the first drawing waits only for what is left of it. Drawn
+/// again, as after a lost context, the picture is decoded anew.
+Texture::Painter decodingAhead(std::function<Bitmap()> decode) {
+    auto decoding = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, decode));
+    return [decoding, decode] { return decoding->valid() ? decoding->get() : decode(); };
 }
 
 /// For a worker: `read`, whose failure is told in the log and gives nothing.
@@ -126,7 +135,8 @@ Texture Texture::fromFilePart(const std::filesystem::path& file, const Rect& par
     const Size whole = Bitmap::measure(file);
     if (zoom == 1 || file.extension() != ".webp") {
         const Rect kept = part.intersection(Rect::of(whole));
-        auto source = std::make_shared<TextureSource>(kept.size(), [file, kept] { return Bitmap::load(file, kept); });
+        auto source = std::make_shared<TextureSource>(kept.size(),
+                                                      decodingAhead([file, kept] { return Bitmap::load(file, kept); }));
         return Texture(std::move(source), 1).trimmedRegion(Rect::of(kept.size()), kept.topLeft(), whole);
     }
     const auto even = [](double side) { return 2 * std::floor(side / 2); };
@@ -135,7 +145,7 @@ Texture Texture::fromFilePart(const std::filesystem::path& file, const Rect& par
     // Rounded to whole pixels, the part may reach up to half a pixel further or less far at its right and bottom.
     const Size pixels{std::max(1.0, std::round(kept.width * zoom)), std::max(1.0, std::round(kept.height * zoom))};
     auto source = std::make_shared<TextureSource>(
-        pixels, [file, kept, pixels] { return Bitmap::loadShrunk(file, kept, pixels); });
+        pixels, decodingAhead([file, kept, pixels] { return Bitmap::loadShrunk(file, kept, pixels); }));
     return Texture(std::move(source), zoom).trimmedRegion(Rect::of(pixels), kept.topLeft() * zoom, whole * zoom);
 }
 

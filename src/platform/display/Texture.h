@@ -44,7 +44,8 @@ public:
     static Texture fromFile(const std::filesystem::path& file, TextureOptions options = {});
     /// The same for a large picture of which the screen shows only `part`, in whole pixels: no more is decoded, and the
     /// rest of the picture is transparent. A WebP picture that is shown at `zoom` times its size is decoded at that
-    /// size, its part widened to begin on even pixels; the texture keeps the size in points of the whole picture.
+    /// size, its part widened to begin on even pixels; the texture keeps the size in points of the whole picture. The
+    /// decoding begins at once, beside the caller.
     static Texture fromFilePart(const std::filesystem::path& file, const Rect& part, double zoom = 1);
     /// Keeps the bitmap, so that write() can change it.
     static Texture fromBitmap(Bitmap bitmap, double scale = 1);

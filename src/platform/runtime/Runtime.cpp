@@ -119,13 +119,14 @@ void Runtime::showSplash(const std::filesystem::path& picture) {
     };
     const auto [left, right] = edges(-origin.x, screen.width, whole.width);
     const auto [top, bottom] = edges(-origin.y, screen.height, whole.height);
-    Image splash(Texture::fromFilePart(picture, Rect::between(left, top, right, bottom), zoom));
-    splash.setScale(zoom);
-    splash.setPosition(origin);
-    screen_->show(splash);
+    splash_ = std::make_unique<Image>(Texture::fromFilePart(picture, Rect::between(left, top, right, bottom), zoom));
+    splash_->setScale(zoom);
+    splash_->setPosition(origin);
 }
 
 void Runtime::run() {
+    if (const std::unique_ptr<Image> splash = std::move(splash_))
+        screen_->show(*splash);
     launch();
     EventPump events(*this, *screen_);
     steps_ = stepsDue();

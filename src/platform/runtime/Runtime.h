@@ -11,6 +11,7 @@
 namespace hd {
 
 class Fonts;
+class Image;
 class Screen;
 
 /// The device as the game sees it. It owns the scheduler, the random source, the juggler, the audio, the fonts and the
@@ -64,8 +65,9 @@ public:
     void readFile(const Owner& owner, const std::filesystem::path& file,
                   std::function<void(std::optional<std::string>)> done);
 
-    /// Shows a picture file at once, zoomed to cover the screen, until the first frame. Throws std::runtime_error when
-    /// the file is no picture.
+    /// Has run() show a picture file as it begins, zoomed to cover the screen, until the first frame. The picture is
+    /// decoded meanwhile, so that the game may be built in that time. Throws std::runtime_error when the file is no
+    /// picture.
     void showSplash(const std::filesystem::path& picture);
     /// Exits when the present frame is over.
     void quit() { quitting_ = true; }
@@ -111,6 +113,7 @@ private:
     Scheduler scheduler_;
     SharedRandom random_;
     std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Image> splash_; ///< until run() shows it
     Audio audio_;
     std::unique_ptr<Fonts> fonts_;
     Juggler juggler_;
