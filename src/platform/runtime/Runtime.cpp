@@ -26,6 +26,9 @@ constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
 /// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
 /// pictures, and then keeps their memory after they are freed.
 constexpr int LARGE_ALLOCATION = 1 << 20;
+/// How often smaller blocks that are free go back to the system. Loading frees many of them in the workers' arenas and
+/// between blocks still in use, where the C library would keep them.
+constexpr Milliseconds TRIM_INTERVAL = 1s;
 /// An opener that waits for the mail program or browser that it started keeps the answer back for as long as that
 /// program runs: by then the program has the address.
 constexpr Milliseconds OPENER_PATIENCE = 5s;
@@ -53,6 +56,7 @@ Runtime::Runtime(RuntimeOptions options)
       fonts_(std::make_unique<Fonts>(options_.contentDirectory / "fonts")),
       stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
     mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
+    nextTrim_ = TRIM_INTERVAL;
     if (options_.mode == Mode::Desktop)
         options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);
 }
@@ -238,8 +242,18 @@ void Runtime::runFrame(std::int64_t steps) {
         catchErrors([&] { scheduler_.enterFrame(FRAME * steps); });
         catchErrors([&] { juggler_.advance(FRAME * steps); });
         validate();
+        trimMemory();
     }
     scheduler_.endFrame();
+}
+
+// On a worker, as it takes a fraction of a millisecond.
+void Runtime::trimMemory() {
+    if (scheduler_.now() < nextTrim_)
+        return;
+    nextTrim_ = scheduler_.now() + TRIM_INTERVAL;
+    scheduler_.inBackground(
+        *this, [] { return malloc_trim(0); }, [](int) {});
 }
 
 void Runtime::validate() {

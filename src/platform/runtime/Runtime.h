@@ -102,6 +102,7 @@ private:
     std::int64_t stepsDue() const;
     void waitForStep(std::int64_t step) const;
     void catchUp();
+    void trimMemory();
     void runFrame(std::int64_t steps);
     void validate();
     void show(Seconds work);
@@ -122,6 +123,7 @@ private:
     bool active_ = true;
     bool autoOrients_ = true;
     bool quitting_ = false;
+    Milliseconds nextTrim_{};
 };
 
 inline Runtime& runtime() {
