@@ -27,7 +27,8 @@ constexpr std::string_view KEYS[]{"profiles",
                                   "gamesToSend",
                                   "errors",
                                   "deviceID",
-                                  "skipDeviceInfo"};
+                                  "skipDeviceInfo",
+                                  "device_passes"};
 } // namespace
 
 DB::DB() : folder_(runtime().dataDirectory()) {}

@@ -176,10 +176,11 @@ TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) 
     };
 
     storeProfile();
-    garble({"rate", "prev_popup"});
+    garble({"rate", "prev_popup", "device_passes"});
     fs::create_directory(folder / "content");
-    EXPECT_EQ(launchAndCount(), 2);
-    EXPECT_TRUE(setAside("rate") && setAside("prev_popup") && fs::is_directory(folder / "content"));
+    EXPECT_EQ(launchAndCount(), 3);
+    EXPECT_TRUE(setAside("rate") && setAside("prev_popup") && setAside("device_passes") &&
+                fs::is_directory(folder / "content"));
     EXPECT_FALSE(device.find(localize("error.read_local_data_error"))) << "nothing that the player would miss";
 
     device.restart();
