@@ -20,7 +20,8 @@ struct DrawList {
     };
 
     enum class Mix { Over, Replace, Erase };
-    /// The layer is a scratch picture of the target's size, in which holes are erased.
+    /// The layer is a scratch picture in which holes are erased. What goes to it is moved to the place that the list
+    /// keeps for it there, and what comes from it is read from that place.
     enum class Route { ToTarget, ToLayer, LayerToTarget };
 
     struct Call {
@@ -34,9 +35,12 @@ struct DrawList {
     void clear() {
         vertices.clear();
         calls.clear();
+        layerSize = {};
     }
 
     Size size;
+    /// As much of the layer as the calls use; none where they do not.
+    Size layerSize;
     std::vector<Vertex> vertices;
     std::vector<Call> calls;
 };

@@ -86,6 +86,23 @@ Partition partition(const Rect& whole, const std::vector<Rect>& boxes) {
     return parts;
 }
 
+/// Lays the boxes out in rows no wider than `width`, as the places of their pixels in a layer, and returns how much of
+/// the layer they take.
+Size placeInRows(std::span<const Rect> boxes, double width, std::vector<Point>& places) {
+    Size used;
+    Point next;
+    double rowHeight = 0;
+    for (const Rect& box : boxes) {
+        if (next.x > 0 && next.x + box.width > width)
+            next = {0, next.y + std::exchange(rowHeight, 0)};
+        places.push_back(next);
+        next.x += box.width;
+        rowHeight = std::max(rowHeight, box.height);
+        used = {std::max(used.width, next.x), std::max(used.height, next.y + rowHeight)};
+    }
+    return used;
+}
+
 Rect wholePixels(const Rect& box) {
     return Rect::between(std::floor(box.x), std::floor(box.y), std::ceil(box.right()), std::ceil(box.bottom()));
 }
@@ -147,7 +164,7 @@ void RenderBatch::fill(const Rect& area, const Paint& paint) {
 }
 
 // Only the surroundings of the holes go through the layer, which spares a renderer without a GPU two passes over the
-// whole screen.
+// whole screen; and they lie side by side there, so that the layer is no larger than they are.
 void RenderBatch::drawWithHoles(const std::function<void()>& content, const std::function<void()>& holes,
                                 std::span<const Rect> holeAreas) {
     const Rect whole = wholePixels(state().clipBox);
@@ -160,19 +177,24 @@ void RenderBatch::drawWithHoles(const std::function<void()>& content, const std:
         return content();
 
     const Partition parts = partition(whole, boxes);
+    std::vector<Point> places;
+    const Size used = placeInRows(parts.covered, target_.width, places);
+    // Several groups with holes take their turns in the same layer.
+    list_.layerSize = {std::max(list_.layerSize.width, used.width), std::max(list_.layerSize.height, used.height)};
     const auto wholeLayer = [&] {
         states_.back().transform = {};
         states_.back().alpha = 1;
         addQuad(nullptr, target_, target_, {});
     };
     drawWithin(parts.clear, Pass::Direct, content);
-    drawWithin(parts.covered, Pass::LayerWipe, wholeLayer);
-    drawWithin(parts.covered, Pass::Layer, content);
-    drawWithin({&whole, 1}, Pass::LayerErase, [&] {
+    drawWithin(parts.covered, places, Pass::LayerWipe, wholeLayer);
+    drawWithin(parts.covered, places, Pass::Layer, content);
+    drawWithin(parts.covered, places, Pass::LayerErase, [&] {
         states_.back().alpha = 1;
         holes();
     });
-    drawWithin(parts.covered, Pass::LayerResult, wholeLayer);
+    drawWithin(parts.covered, places, Pass::LayerResult, wholeLayer);
+    layerShift_ = {};
 }
 
 void RenderBatch::drawWithin(std::span<const Rect> boxes, Pass pass, const std::function<void()>& draw) {
@@ -183,6 +205,14 @@ void RenderBatch::drawWithin(std::span<const Rect> boxes, Pass pass, const std::
         draw();
     }
     pass_ = Pass::Direct;
+}
+
+void RenderBatch::drawWithin(std::span<const Rect> boxes, std::span<const Point> places, Pass pass,
+                             const std::function<void()>& draw) {
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        layerShift_ = places[box] - boxes[box].topLeft();
+        drawWithin(boxes.subspan(box, 1), pass, draw);
+    }
 }
 
 void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& texels,
@@ -210,12 +240,22 @@ void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Re
         list_.clear();
 
     const auto [route, mix] = PASSES[static_cast<std::size_t>(pass_)];
+    // Cut in the target's pixels, then moved to the box's place in the layer, or read from there.
+    const auto toLayer = [&, route = route](std::span<Corner> polygon) {
+        for (Corner& corner : polygon) {
+            if (route == ToLayer)
+                corner.position = corner.position + layerShift_;
+            else if (route == LayerToTarget)
+                corner.texel = corner.texel + layerShift_;
+        }
+        return polygon;
+    };
     std::array<Corner, 4> quad;
     std::ranges::transform(area.corners(), texels.corners(), quad.begin(), [&](Point corner, Point place) {
         return Corner{transform().apply(corner), place};
     });
     if (edgeCount == 0 && clipBox.contains(box))
-        return appendPolygon(list_, {source, route, mix}, quad, color);
+        return appendPolygon(list_, {source, route, mix}, toLayer(quad), color);
 
     std::vector<Corner> polygon(quad.begin(), quad.end());
     cut(polygon, {1, 0}, clipBox.x);
@@ -224,7 +264,7 @@ void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Re
     cut(polygon, {0, -1}, -clipBox.bottom());
     for (const Edge& edge : edges_)
         cut(polygon, edge.normal, edge.offset);
-    appendPolygon(list_, {source, route, mix}, polygon, color);
+    appendPolygon(list_, {source, route, mix}, toLayer(polygon), color);
 }
 
 } // namespace hd

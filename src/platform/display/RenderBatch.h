@@ -82,12 +82,17 @@ private:
     void addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& texels,
                  const Paint& paint);
     void drawWithin(std::span<const Rect> boxes, Pass pass, const std::function<void()>& draw);
+    /// The same for boxes that go through the layer, each drawn at its place there.
+    void drawWithin(std::span<const Rect> boxes, std::span<const Point> places, Pass pass,
+                    const std::function<void()>& draw);
 
     DrawList& list_;
     Rect target_;
     std::vector<State> states_;
     std::vector<Edge> edges_;
     Pass pass_ = Pass::Direct;
+    /// From the target to the layer, for the box being drawn through it.
+    Point layerShift_;
 };
 
 } // namespace hd

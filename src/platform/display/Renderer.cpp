@@ -115,6 +115,11 @@ void Renderer::recreateContext() {
 }
 
 void Renderer::present(const DrawList& list) {
+    // Made again, as small as it can be, when holes are next drawn.
+    if (Rect::of(list.layerSize).empty()) {
+        layer_.reset();
+        layerSize_ = {};
+    }
     draw(list, nullptr, BLACK);
     // With no screen to show it on, the driver would put the frame off for ever, and a benchmark would measure nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -246,13 +251,13 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
         if (call.source && !texture)
             continue;
         if (call.route == DrawList::Route::LayerToTarget)
-            texture = layer(list.size);
-        SDL_SetRenderTarget(renderer, call.route == DrawList::Route::ToLayer ? layer(list.size) : target);
+            texture = layer(list.layerSize);
+        SDL_SetRenderTarget(renderer, call.route == DrawList::Route::ToLayer ? layer(list.layerSize) : target);
         if (texture)
             SDL_SetTextureBlendMode(texture, blendModeOf(call));
         else
             SDL_SetRenderDrawBlendMode(renderer, blendModeOf(call));
-        const Size pixels = call.route == DrawList::Route::LayerToTarget ? list.size
+        const Size pixels = call.route == DrawList::Route::LayerToTarget ? layerSize_
                             : call.source                                ? call.source->uploadedSize_
                                                                          : Size();
         const float* uv =
@@ -263,10 +268,11 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
     }
 }
 
-SDL_Texture* Renderer::layer(Size size) {
-    if (!layer_ || layerSize_ != size) {
-        layer_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
-        layerSize_ = size;
+SDL_Texture* Renderer::layer(Size needed) {
+    if (!layer_ || layerSize_.width < needed.width || layerSize_.height < needed.height) {
+        // It only grows while holes are shown, or drifting holes would have a new one made in many frames.
+        layerSize_ = {std::max(layerSize_.width, needed.width), std::max(layerSize_.height, needed.height)};
+        layer_ = createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureScaleMode(layer_.get(), SDL_ScaleModeNearest);
     }
     return layer_.get();

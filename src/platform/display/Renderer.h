@@ -50,7 +50,8 @@ private:
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
-    SDL_Texture* layer(Size size);
+    /// At least as large as `needed`.
+    SDL_Texture* layer(Size needed);
 
     SDL_Window& window_;
     bool vsync_;

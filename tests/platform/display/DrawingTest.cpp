@@ -1,7 +1,9 @@
+#include "platform/display/DrawList.h"
 #include "platform/display/Image.h"
 #include "platform/display/InvertedMask.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
+#include "platform/display/RenderBatch.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/TextureAtlas.h"
 #include "support/TestDevice.h"
@@ -133,6 +135,19 @@ TEST_F(DrawingTest, HolesEraseAsMuchAsTheyAreOpaque) {
             }
         }
     }
+}
+
+TEST_F(DrawingTest, TheLayerForHolesIsNoLargerThanTheirSurroundingsSideBySide) {
+    auto& veil = stage.add<InvertedMask>();
+    veil.add<Quad>(200, 200, BLACK).setAlpha(0.8);
+    veil.holes().add<Image>(plain(30, 30, RED)).setPosition(-10.5, 10.5);
+    veil.holes().add<Image>(plain(60, 60, RED)).setPosition(100, 100);
+    veil.holes().add<Image>(plain(90, 90, RED)).setPosition(130, 130);
+    DrawList list;
+    RenderBatch batch(list, {200, 200});
+    stage.render(batch);
+    // A row of 20 by 31, 60 by 30 twice and 40 by 30 where the last two holes meet, and below it 70 by 40.
+    EXPECT_EQ(list.layerSize, (Size{180, 71}));
 }
 
 TEST_F(DrawingTest, ParticlesFallOrCircleAsConfigured) {
