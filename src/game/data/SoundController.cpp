@@ -1,5 +1,6 @@
 #include "game/data/SoundController.h"
 
+#include "event/InitializationProgress.h"
 #include "game/data/FigureType.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
@@ -17,6 +18,8 @@ using Sound = SoundController;
 constexpr std::array EFFECTS{Sound::MENU_BUTTON, Sound::FIGURE,   Sound::GAME_START,      Sound::GAME_END,
                              Sound::CLOCK,       Sound::THUNDER1, Sound::THUNDER2,        Sound::THUNDER3,
                              Sound::DOOR,        Sound::DROP,     FigureType::BOTTLE.name};
+/// Kept decoded only while the start screen is shown.
+constexpr std::array START_SCREEN_EFFECTS{Sound::THUNDER1, Sound::THUNDER2, Sound::THUNDER3, Sound::DOOR};
 constexpr std::string_view INTRO_TRACK = "music_intro";
 constexpr std::array<std::string_view, 2> GAME_TRACKS{"music_game_1", "music_game_2"};
 constexpr double MUSIC_VOLUME = 0.6;
@@ -29,9 +32,23 @@ std::filesystem::path fileOf(std::string_view name) {
 
 } // namespace
 
+// Not while the game starts, when the pictures are being read and decoded: the effects are not heard before the cover
+// lifts.
 SoundController::SoundController() {
-    for (const std::string_view name : EFFECTS)
+    InitializationProgress::once(InitializationEvent::REMOVED_BLACK_LOCK, this, [this] {
+        effectsWanted_ = true;
+        for (const std::string_view name : EFFECTS)
+            keepDecoded(name);
+    });
+}
+
+void SoundController::keepDecoded(std::string_view name) const {
+    if (!effectsWanted_)
+        return;
+    if (phase_ == Phase::Start || std::ranges::count(START_SCREEN_EFFECTS, name) == 0)
         audio().preload(fileOf(name));
+    else
+        audio().release(fileOf(name));
 }
 
 std::optional<std::filesystem::path> SoundController::getSoundByName(std::string_view name) {
@@ -78,6 +95,8 @@ void SoundController::disableSoundAndMusic() {
 
 void SoundController::setGamePhase(Phase phase) {
     instance().phase_ = phase;
+    for (const std::string_view name : START_SCREEN_EFFECTS)
+        instance().keepDecoded(name);
     if (musicPlaying())
         instance().startTrack();
 }

@@ -56,7 +56,10 @@ public:
 
 private:
     void startTrack();
+    /// Decodes the effect ahead, or frees it where the phase does not play it.
+    void keepDecoded(std::string_view name) const;
 
+    bool effectsWanted_ = false; ///< the cover has lifted
     bool soundEnabled_ = false;
     bool musicPlaying_ = false;
     Phase phase_ = Phase::Start;

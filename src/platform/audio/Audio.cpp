@@ -24,6 +24,11 @@ void Audio::preload(const std::filesystem::path& file) {
         mixer_->preload(file);
 }
 
+void Audio::release(const std::filesystem::path& file) {
+    if (mixer_)
+        mixer_->release(file);
+}
+
 void Audio::playEffect(const std::filesystem::path& file, int channel, int times) {
     const Playback playback{file, channel, times};
     effects_.at(static_cast<std::size_t>(channel)) = playback;
@@ -56,7 +61,10 @@ void Audio::stopMusic() {
 }
 
 void Audio::update() {
-    if (mixer_ && mixer_->musicHasEnded())
+    if (!mixer_)
+        return;
+    mixer_->update();
+    if (mixer_->musicHasEnded())
         finishMusic();
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// Decodes an effect on a worker, so that its first playing does not have to.
     void preload(const std::filesystem::path& file);
+    /// Frees a decoded effect, once it has stopped if it plays. The next playing decodes it again.
+    void release(const std::filesystem::path& file);
     /// Cuts what plays on the channel and plays the file `times` in a row.
     void playEffect(const std::filesystem::path& file, int channel, int times = 1);
     void stopEffect(int channel);

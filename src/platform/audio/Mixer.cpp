@@ -46,15 +46,42 @@ Mixer::~Mixer() {
     scheduler().waitForWorkers();
     music_.reset();
     effects_.clear();
+    ending_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::preload(const std::filesystem::path& file) {
-    scheduler().inBackground(
-        *this, [file] { return decode(file); },
-        [this, file](Effect effect) { effects_.try_emplace(file, std::move(effect)); });
+    if (effects_.contains(file) || !preloading_.insert(file).second)
+        return;
+    scheduler().inBackground(*this, [file] { return decode(file); }, [this, file](Effect effect) {
+        if (preloading_.erase(file) > 0)
+            effects_.try_emplace(file, std::move(effect));
+    });
+}
+
+void Mixer::release(const std::filesystem::path& file) {
+    preloading_.erase(file);
+    const auto kept = effects_.find(file);
+    if (kept == effects_.end())
+        return;
+    // Freeing it would cut it off.
+    if (playing(kept->second))
+        ending_.push_back(std::move(kept->second));
+    effects_.erase(kept);
+}
+
+void Mixer::update() {
+    std::erase_if(ending_, [](const Effect& effect) { return !playing(effect); });
+}
+
+bool Mixer::playing(const Effect& effect) {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == effect.get())
+            return true;
+    }
+    return false;
 }
 
 void Mixer::playEffect(const std::filesystem::path& file, int channel, int times) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace hd {
 
@@ -19,8 +21,11 @@ public:
     ~Mixer() override;
 
     void preload(const std::filesystem::path& file);
+    void release(const std::filesystem::path& file);
     void playEffect(const std::filesystem::path& file, int channel, int times);
     void stopEffect(int channel);
+    /// Frees the released effects that have stopped.
+    void update();
 
     void playMusic(const std::filesystem::path& file, double volume);
     void stopMusic();
@@ -30,8 +35,11 @@ private:
     using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
 
     static Effect decode(const std::filesystem::path& file);
+    static bool playing(const Effect& effect);
 
     std::map<std::filesystem::path, Effect> effects_;
+    std::set<std::filesystem::path> preloading_;
+    std::vector<Effect> ending_; ///< released while they played
     Handle<Mix_Music, Mix_FreeMusic> music_;
 };
 

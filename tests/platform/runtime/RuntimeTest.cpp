@@ -4,6 +4,7 @@
 #include "support/TestDevice.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -165,13 +166,17 @@ TEST_F(DesktopTest, TurnsTheSystemsEventsIntoTouchesKeysAndLife) {
                                  "deactivate", "exiting"));
 }
 
-TEST_F(DesktopTest, TellsWhenRealMusicEnds) {
-    // A twentieth of a second of 8-bit sound at 8 kHz.
+/// A twentieth of a second of 8-bit sound at 8 kHz.
+std::filesystem::path writeShortSound() {
     constexpr char HEADER[] =
         "RIFF\xB4\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x90\1\0\0";
     const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("hauntdash-{}.wav", Random::freshSeed());
     std::ofstream(file) << std::string(HEADER, sizeof HEADER - 1) << std::string(400, '\x80');
+    return file;
+}
 
+TEST_F(DesktopTest, TellsWhenRealMusicEnds) {
+    const auto file = writeShortSound();
     audio().preload(file);
     audio().playEffect(file, 2, 100000);
     audio().playMusic(file, 0.6, application, [&] {
@@ -182,6 +187,31 @@ TEST_F(DesktopTest, TellsWhenRealMusicEnds) {
     desktop.run();
     std::filesystem::remove(file);
     EXPECT_THAT(log, ElementsAre("activate", "end", "exiting"));
+}
+
+TEST_F(DesktopTest, AnEffectFreedWhileItPlaysIsNotCutOff) {
+    const auto file = writeShortSound();
+    const auto playAndFree = [&] {
+        audio().playEffect(file, 2, 6);
+        audio().release(file);
+        EXPECT_EQ(Mix_Playing(2), 1);
+        scheduler().after(application, 100ms, [] { EXPECT_EQ(Mix_Playing(2), 1); });
+    };
+    desktop.once(Runtime::FRAME_SHOWN, &application, [&] {
+        // Decoded as it is played, and then ahead of its playing.
+        playAndFree();
+        audio().preload(file);
+        scheduler().after(application, 2s, [&] {
+            EXPECT_EQ(Mix_Playing(2), 0);
+            playAndFree();
+            scheduler().after(application, 2s, [&] {
+                EXPECT_EQ(Mix_Playing(2), 0);
+                desktop.quit();
+            });
+        });
+    });
+    desktop.run();
+    std::filesystem::remove(file);
 }
 
 } // namespace
