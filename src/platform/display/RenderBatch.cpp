@@ -3,6 +3,8 @@
 #include "platform/display/DrawList.h"
 #include "platform/display/TextureSource.h"
 
+#include <numeric>
+
 namespace hd {
 namespace {
 
@@ -56,6 +58,7 @@ void appendPolygon(DrawList& list, DrawList::Call call, std::span<const Corner> 
 /// A rectangle cut into smaller ones that lie either wholly under some boxes or wholly clear of them.
 struct Partition {
     std::vector<Rect> covered;
+    std::vector<std::size_t> coveredBy; ///< for each covered part, a box that it lies within
     std::vector<Rect> clear;
 };
 
@@ -64,21 +67,25 @@ Partition partition(const Rect& whole, const std::vector<Rect>& boxes) {
     for (const Rect& box : boxes)
         rows.insert(rows.end(), {box.y, box.bottom()});
     std::ranges::sort(rows);
-    std::vector<Rect> fromLeft = boxes;
-    std::ranges::sort(fromLeft, {}, &Rect::x);
+    std::vector<std::size_t> fromLeft(boxes.size());
+    std::iota(fromLeft.begin(), fromLeft.end(), 0);
+    std::ranges::sort(fromLeft, {}, [&](std::size_t box) { return boxes[box].x; });
 
     Partition parts;
     for (std::size_t row = 1; row < rows.size(); ++row) {
         const Rect band = Rect::between(whole.x, rows[row - 1], whole.right(), rows[row]);
         double done = band.x;
         const auto extend = [&](std::vector<Rect>& kind, double right) {
-            if (right > done && !band.empty())
+            const bool extended = right > done && !band.empty();
+            if (extended)
                 kind.push_back(Rect::between(std::exchange(done, right), band.y, right, band.bottom()));
+            return extended;
         };
-        for (const Rect& box : fromLeft) {
-            if (box.intersects(band)) {
-                extend(parts.clear, box.x);
-                extend(parts.covered, box.right());
+        for (const std::size_t box : fromLeft) {
+            if (boxes[box].intersects(band)) {
+                extend(parts.clear, boxes[box].x);
+                if (extend(parts.covered, boxes[box].right()))
+                    parts.coveredBy.push_back(box);
             }
         }
         extend(parts.clear, band.right());
@@ -86,18 +93,18 @@ Partition partition(const Rect& whole, const std::vector<Rect>& boxes) {
     return parts;
 }
 
-/// Lays the boxes out in rows no wider than `width`, as the places of their pixels in a layer, and returns how much of
-/// the layer they take.
-Size placeInRows(std::span<const Rect> boxes, double width, std::vector<Point>& places) {
+/// Lays pieces of these sizes out in rows no wider than `width`, as their places in a layer, and returns how much of the
+/// layer they take.
+Size placeInRows(std::span<const Size> pieces, double width, std::vector<Point>& places) {
     Size used;
     Point next;
     double rowHeight = 0;
-    for (const Rect& box : boxes) {
-        if (next.x > 0 && next.x + box.width > width)
+    for (const Size& piece : pieces) {
+        if (next.x > 0 && next.x + piece.width > width)
             next = {0, next.y + std::exchange(rowHeight, 0)};
         places.push_back(next);
-        next.x += box.width;
-        rowHeight = std::max(rowHeight, box.height);
+        next.x += piece.width;
+        rowHeight = std::max(rowHeight, piece.height);
         used = {std::max(used.width, next.x), std::max(used.height, next.y + rowHeight)};
     }
     return used;
@@ -164,21 +171,33 @@ void RenderBatch::fill(const Rect& area, const Paint& paint) {
 }
 
 // Only the surroundings of the holes go through the layer, which spares a renderer without a GPU two passes over the
-// whole screen; and they lie side by side there, so that the layer is no larger than they are.
+// whole screen. In the layer the holes lie side by side, each in a place of the most whole pixels that it can cover: so
+// the layer is no larger than they are, and keeps its size while they move.
 void RenderBatch::drawWithHoles(const std::function<void()>& content, const std::function<void()>& holes,
                                 std::span<const Rect> holeAreas) {
     const Rect whole = wholePixels(state().clipBox);
+    std::vector<Rect> reaches;
     std::vector<Rect> boxes;
+    std::vector<Size> sides;
     for (const Rect& area : holeAreas) {
-        if (canShow(area))
-            boxes.push_back(wholePixels(transform().apply(area)).intersection(whole));
+        if (!canShow(area))
+            continue;
+        const Rect placed = transform().apply(area);
+        reaches.push_back(wholePixels(placed));
+        boxes.push_back(reaches.back().intersection(whole));
+        sides.push_back({std::ceil(placed.width) + 1, std::ceil(placed.height) + 1});
     }
     if (boxes.empty() || pass_ != Pass::Direct)
         return content();
 
     const Partition parts = partition(whole, boxes);
+    std::vector<Point> holePlaces;
+    const Size used = placeInRows(sides, target_.width, holePlaces);
     std::vector<Point> places;
-    const Size used = placeInRows(parts.covered, target_.width, places);
+    for (std::size_t part = 0; part < parts.covered.size(); ++part) {
+        const std::size_t hole = parts.coveredBy[part];
+        places.push_back(holePlaces[hole] + (parts.covered[part].topLeft() - reaches[hole].topLeft()));
+    }
     // Several groups with holes take their turns in the same layer.
     list_.layerSize = {std::max(list_.layerSize.width, used.width), std::max(list_.layerSize.height, used.height)};
     const auto wholeLayer = [&] {

@@ -103,18 +103,38 @@ Renderer::BlockUpload Renderer::blockUpload() {
     };
 }
 
+/// SDL draws into a texture through a framebuffer that it keeps for all textures of that size, and leaves the texture
+/// attached there when it is destroyed: so the driver would keep its pixels for as long as no other texture of the size
+/// is drawn into. Each new size of the layer for holes would add to them.
+Renderer::TargetRelease Renderer::targetRelease() {
+    const auto attach =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    if (!attach)
+        return {};
+    return [attach](SDL_Renderer& renderer, SDL_Texture& texture) {
+        SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+        // Binds the texture's framebuffer.
+        if (SDL_SetRenderTarget(&renderer, &texture) == 0)
+            attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(&renderer, previous == &texture ? nullptr : previous);
+    };
+}
+
 Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
     recreateContext();
 }
 
 void Renderer::recreateContext() {
     layer_.reset();
+    retired_.clear();
     context_.reset();
     context_ = {createOpenGlRenderer(window_, vsync_), SDL_DestroyRenderer};
     uploadBlocks_ = blockUpload();
+    releaseTarget_ = targetRelease();
 }
 
 void Renderer::present(const DrawList& list) {
+    retired_.clear();
     // Made again, as small as it can be, when holes are next drawn.
     if (Rect::of(list.layerSize).empty()) {
         layer_.reset();
@@ -131,6 +151,7 @@ void Renderer::present(const DrawList& list) {
 }
 
 Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
+    retired_.clear();
     const Rect area = part.value_or(Rect::of(list.size));
     Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
     const GpuTexture target = createTexture(list.size, SDL_TEXTUREACCESS_TARGET);
@@ -191,10 +212,14 @@ Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const TargetRelease release = access == SDL_TEXTUREACCESS_TARGET ? releaseTarget_ : nullptr;
     // A context takes its textures with it.
-    return {texture, [context = std::weak_ptr(context_)](SDL_Texture* dropped) {
-                if (!context.expired())
+    return {texture, [context = std::weak_ptr(context_), release](SDL_Texture* dropped) {
+                if (const std::shared_ptr<SDL_Renderer> renderer = context.lock()) {
+                    if (release)
+                        release(*renderer, *dropped);
                     SDL_DestroyTexture(dropped);
+                }
             }};
 }
 
@@ -268,10 +293,11 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
     }
 }
 
-SDL_Texture* Renderer::layer(Size needed) {
-    if (!layer_ || layerSize_.width < needed.width || layerSize_.height < needed.height) {
-        // It only grows while holes are shown, or drifting holes would have a new one made in many frames.
-        layerSize_ = {std::max(layerSize_.width, needed.width), std::max(layerSize_.height, needed.height)};
+// Holes keep the size that they need while they move, so a new one is made when other holes are shown.
+SDL_Texture* Renderer::layer(Size size) {
+    if (!layer_ || layerSize_ != size) {
+        layerSize_ = size;
+        retired_.push_back(std::move(layer_));
         layer_ = createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureScaleMode(layer_.get(), SDL_ScaleModeNearest);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,22 +43,28 @@ private:
     using GpuTexture = std::shared_ptr<SDL_Texture>;
     /// Fills a texture with blocks of a packed picture; false where the context cannot.
     using BlockUpload = std::function<bool(SDL_Texture&, const PackedPicture&)>;
+    /// Lets go of a texture that has been drawn into, before it is destroyed.
+    using TargetRelease = std::function<void(SDL_Renderer&, SDL_Texture&)>;
 
     static BlockUpload blockUpload();
+    static TargetRelease targetRelease();
     GpuTexture createTexture(Size size, int access);
     /// Makes the texture the source's upload.
     void hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque);
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
-    /// At least as large as `needed`.
-    SDL_Texture* layer(Size needed);
+    SDL_Texture* layer(Size size);
 
     SDL_Window& window_;
     bool vsync_;
     std::shared_ptr<SDL_Renderer> context_;
     BlockUpload uploadBlocks_;
+    TargetRelease releaseTarget_;
     GpuTexture layer_;
+    /// Layers that have given way to one of another size. Letting go of a texture that has been drawn into makes SDL
+    /// switch targets, which in the middle of a picture spoils it: so they go before the next picture.
+    std::vector<GpuTexture> retired_;
     Size layerSize_;
     DecodeQueue decodes_;
 };

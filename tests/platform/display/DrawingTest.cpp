@@ -137,17 +137,22 @@ TEST_F(DrawingTest, HolesEraseAsMuchAsTheyAreOpaque) {
     }
 }
 
-TEST_F(DrawingTest, TheLayerForHolesIsNoLargerThanTheirSurroundingsSideBySide) {
+TEST_F(DrawingTest, TheLayerForHolesIsNoLargerThanTheyAreSideBySideWhereverTheyMove) {
     auto& veil = stage.add<InvertedMask>();
     veil.add<Quad>(200, 200, BLACK).setAlpha(0.8);
     veil.holes().add<Image>(plain(30, 30, RED)).setPosition(-10.5, 10.5);
     veil.holes().add<Image>(plain(60, 60, RED)).setPosition(100, 100);
     veil.holes().add<Image>(plain(90, 90, RED)).setPosition(130, 130);
-    DrawList list;
-    RenderBatch batch(list, {200, 200});
-    stage.render(batch);
-    // A row of 20 by 31, 60 by 30 twice and 40 by 30 where the last two holes meet, and below it 70 by 40.
-    EXPECT_EQ(list.layerSize, (Size{180, 71}));
+    const auto layerSize = [&] {
+        DrawList list;
+        RenderBatch batch(list, {200, 200});
+        stage.render(batch);
+        return list.layerSize;
+    };
+    // A pixel more than each side, for a hole between whole pixels.
+    EXPECT_EQ(layerSize(), (Size{183, 91}));
+    veil.holes().childAt(1).setPosition(20.5, 150.25);
+    EXPECT_EQ(layerSize(), (Size{183, 91}));
 }
 
 TEST_F(DrawingTest, ParticlesFallOrCircleAsConfigured) {
