@@ -26,10 +26,6 @@ constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
 /// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
 /// pictures, and then keeps their memory after they are freed.
 constexpr int LARGE_ALLOCATION = 1 << 20;
-/// Workers and the threads of a renderer in software each take an arena of their own when they meet another thread in
-/// the C library's, and keep what is freed there for themselves. Shared, what loading frees on one is used again on
-/// the others.
-constexpr int ARENAS = 1;
 /// How often smaller blocks that are free go back to the system. Loading frees many of them in the workers' arenas and
 /// between blocks still in use, where the C library would keep them.
 constexpr Milliseconds TRIM_INTERVAL = 1s;
@@ -53,17 +49,13 @@ std::function<Date()> calendarFrom(std::optional<Date> launchDate) {
 
 } // namespace
 
-Runtime::MemoryPolicy::MemoryPolicy() {
-    mallopt(M_ARENA_MAX, ARENAS);
-    mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
-}
-
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), scheduler_(calendarFrom(options_.date)),
       random_(options_.seed ? *options_.seed : Random::freshSeed()), screen_(std::make_unique<Screen>(options_)),
       audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
       fonts_(std::make_unique<Fonts>(options_.contentDirectory / "fonts")),
       stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
     nextTrim_ = TRIM_INTERVAL;
     if (options_.mode == Mode::Desktop)
         options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);

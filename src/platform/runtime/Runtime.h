@@ -109,12 +109,6 @@ private:
     void fitStage();
     void clearStage();
 
-    /// How the C library hands out memory; first, so that it holds before any thread asks for some.
-    struct MemoryPolicy {
-        MemoryPolicy();
-    };
-
-    MemoryPolicy memoryPolicy_;
     RuntimeOptions options_;
     std::chrono::steady_clock::time_point launchTime_ = std::chrono::steady_clock::now();
     Scheduler scheduler_;
