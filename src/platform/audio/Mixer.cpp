@@ -55,10 +55,12 @@ Mixer::~Mixer() {
 void Mixer::preload(const std::filesystem::path& file) {
     if (effects_.contains(file) || !preloading_.insert(file).second)
         return;
-    scheduler().inBackground(*this, [file] { return decode(file); }, [this, file](Effect effect) {
-        if (preloading_.erase(file) > 0)
-            effects_.try_emplace(file, std::move(effect));
-    });
+    scheduler().inBackground(
+        *this, [file] { return decode(file); },
+        [this, file](Effect effect) {
+            if (preloading_.erase(file) > 0)
+                effects_.try_emplace(file, std::move(effect));
+        });
 }
 
 void Mixer::release(const std::filesystem::path& file) {

@@ -93,8 +93,8 @@ Partition partition(const Rect& whole, const std::vector<Rect>& boxes) {
     return parts;
 }
 
-/// Lays pieces of these sizes out in rows no wider than `width`, as their places in a layer, and returns how much of the
-/// layer they take.
+/// Lays pieces of these sizes out in rows no wider than `width`, as their places in a layer, and returns how much of
+/// the layer they take.
 Size placeInRows(std::span<const Size> pieces, double width, std::vector<Point>& places) {
     Size used;
     Point next;
