@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace hd {
@@ -124,22 +125,29 @@ Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsy
     recreateContext();
 }
 
+Renderer::~Renderer() {
+    layer_.reset();
+    destroyRetiredTargets();
+}
+
 void Renderer::recreateContext() {
     layer_.reset();
-    retired_.clear();
+    if (context_)
+        destroyRetiredTargets();
     context_.reset();
     context_ = {createOpenGlRenderer(window_, vsync_), SDL_DestroyRenderer};
+    retiredTargets_ = std::make_shared<std::vector<SDL_Texture*>>();
     uploadBlocks_ = blockUpload();
     releaseTarget_ = targetRelease();
 }
 
 void Renderer::present(const DrawList& list) {
-    retired_.clear();
     // Made again, as small as it can be, when holes are next drawn.
     if (Rect::of(list.layerSize).empty()) {
         layer_.reset();
         layerSize_ = {};
     }
+    destroyRetiredTargets();
     draw(list, nullptr, BLACK);
     // With no screen to show it on, the driver would put the frame off for ever, and a benchmark would measure nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -151,7 +159,7 @@ void Renderer::present(const DrawList& list) {
 }
 
 Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
-    retired_.clear();
+    destroyRetiredTargets();
     const Rect area = part.value_or(Rect::of(list.size));
     Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
     const GpuTexture target = createTexture(list.size, SDL_TEXTUREACCESS_TARGET);
@@ -212,15 +220,25 @@ Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const TargetRelease release = access == SDL_TEXTUREACCESS_TARGET ? releaseTarget_ : nullptr;
     // A context takes its textures with it.
-    return {texture, [context = std::weak_ptr(context_), release](SDL_Texture* dropped) {
-                if (const std::shared_ptr<SDL_Renderer> renderer = context.lock()) {
-                    if (release)
-                        release(*renderer, *dropped);
+    if (access == SDL_TEXTUREACCESS_TARGET) {
+        return {texture, [retired = std::weak_ptr(retiredTargets_)](SDL_Texture* dropped) {
+                    if (const auto targets = retired.lock())
+                        targets->push_back(dropped);
+                }};
+    }
+    return {texture, [context = std::weak_ptr(context_)](SDL_Texture* dropped) {
+                if (!context.expired())
                     SDL_DestroyTexture(dropped);
-                }
             }};
+}
+
+void Renderer::destroyRetiredTargets() {
+    for (SDL_Texture* target : std::exchange(*retiredTargets_, {})) {
+        if (releaseTarget_)
+            releaseTarget_(*context_, *target);
+        SDL_DestroyTexture(target);
+    }
 }
 
 void Renderer::prepare(TextureSource& source) {
@@ -297,7 +315,6 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
 SDL_Texture* Renderer::layer(Size size) {
     if (!layer_ || layerSize_ != size) {
         layerSize_ = size;
-        retired_.push_back(std::move(layer_));
         layer_ = createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureScaleMode(layer_.get(), SDL_ScaleModeNearest);
     }

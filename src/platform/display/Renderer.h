@@ -20,6 +20,7 @@ class Renderer : public Instance<Renderer> {
 public:
     /// Throws std::runtime_error when there is no OpenGL.
     Renderer(SDL_Window& window, bool vsync);
+    ~Renderer();
 
     /// Draws on black, and shows the result in the window or returns it: all of it, or `part` in whole pixels.
     void present(const DrawList& list);
@@ -54,6 +55,7 @@ private:
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
+    void destroyRetiredTargets();
     SDL_Texture* layer(Size size);
 
     SDL_Window& window_;
@@ -62,9 +64,9 @@ private:
     BlockUpload uploadBlocks_;
     TargetRelease releaseTarget_;
     GpuTexture layer_;
-    /// Layers that have given way to one of another size. Letting go of a texture that has been drawn into makes SDL
-    /// switch targets, which in the middle of a picture spoils it: so they go before the next picture.
-    std::vector<GpuTexture> retired_;
+    /// Textures drawn into that are no longer used, with the context. Letting go of one makes SDL switch targets, which
+    /// in the middle of a picture spoils it: so they are destroyed before the next picture.
+    std::shared_ptr<std::vector<SDL_Texture*>> retiredTargets_;
     Size layerSize_;
     DecodeQueue decodes_;
 };
