@@ -98,6 +98,11 @@ void Mixer::stopEffect(int channel) {
     Mix_HaltChannel(channel);
 }
 
+bool Mixer::playing(const std::filesystem::path& file) const {
+    const auto kept = effects_.find(file);
+    return kept != effects_.end() && playing(kept->second);
+}
+
 void Mixer::playMusic(const std::filesystem::path& file, double volume) {
     {
         const std::lock_guard lock(opening);
