@@ -2,9 +2,7 @@
 
 #include "server/common/Secrets.h"
 
-#include <sodium.h>
-
-#include <array>
+#include <fmt/format.h>
 
 namespace hd::server {
 
@@ -17,6 +15,17 @@ constexpr char SEPARATOR = '.';
 } // namespace
 
 DevicePasses::DevicePasses() : key_(makeSecret(KEY_DIGITS)) {}
+
+DevicePasses::DevicePasses(std::string key) : key_(std::move(key)) {
+    if (const auto fault = faultOf(key_))
+        throw std::invalid_argument(*fault);
+}
+
+std::optional<std::string> DevicePasses::faultOf(std::string_view key) {
+    if (key.size() >= SHORTEST_KEY && key.size() <= LONGEST_KEY)
+        return std::nullopt;
+    return fmt::format("devicePassKey has {} bytes, and must have {} to {}.", key.size(), SHORTEST_KEY, LONGEST_KEY);
+}
 
 std::string DevicePasses::issue(std::string_view player) const {
     const std::string device = makeSecret(DEVICE_DIGITS);
@@ -35,12 +44,7 @@ std::optional<std::string> DevicePasses::deviceOf(std::string_view pass, std::st
 
 std::string DevicePasses::seal(std::string_view device, std::string_view player) const {
     // The device's number has one length, so that no other pair of number and name makes the same text.
-    const std::string sealed = std::string(device) + '\n' + std::string(player);
-    std::array<unsigned char, crypto_generichash_BYTES> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(),
-                       reinterpret_cast<const unsigned char*>(key_.data()), key_.size());
-    std::array<char, 2 * hash.size() + 1> hex{};
-    return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return digest(fmt::format("{}\n{}", device, player), key_);
 }
 
 } // namespace hd::server

@@ -11,9 +11,17 @@ namespace hd::server {
 /// still hold. A pass is never stored here; a new key ends them all.
 class DevicePasses {
 public:
+    /// A shorter key is too easily found, and the hash takes none longer.
+    static constexpr std::size_t SHORTEST_KEY = 32;
+    static constexpr std::size_t LONGEST_KEY = 64;
+
     /// With a key of its own, which ends with the process.
     DevicePasses();
-    explicit DevicePasses(std::string key) : key_(std::move(key)) {}
+    /// Throws unless the key has a length that the seal takes.
+    explicit DevicePasses(std::string key);
+
+    /// What is wrong with a key, or nothing.
+    static std::optional<std::string> faultOf(std::string_view key);
 
     std::string issue(std::string_view player) const;
     /// The device's number, when this server has given the pass to this player.

@@ -1,9 +1,14 @@
 #include "server/ServerTest.h"
+#include "server/common/DevicePasses.h"
+#include "server/common/Secrets.h"
+#include "server/host/ChildProcess.h"
 #include "support/server/ChatProbe.h"
 #include "support/server/RoomsProbe.h"
 
 namespace hd {
 namespace {
+
+using server::DevicePasses;
 
 const std::string HOME = "127.0.0.50";
 
@@ -85,6 +90,43 @@ TEST_F(DevicePassTest, ADeviceThatHasSignedInBeforeGetsPastItsNeighboursGuesses)
     EXPECT_EQ(result(neighbour.enter(room, "Boo")), "1 too_many_attempts");
     RoomsProbe annsRooms(server, annsDevice, HOME);
     EXPECT_EQ(result(annsRooms.enter(room, "Boo")), "0");
+}
+
+TEST(DevicePasses, OnlyAKeyOf32To64BytesSeals) {
+    for (const std::size_t length : {0, 16, 31, 65, 200})
+        EXPECT_THROW(DevicePasses(std::string(length, 'k')), std::invalid_argument) << length;
+    // The hash itself takes 16 to 64, and its refusal is never taken for a seal.
+    for (const std::size_t length : {0, 65, 200})
+        EXPECT_THROW(server::digest("text", std::string(length, 'k')), std::invalid_argument) << length;
+    for (const std::size_t length : {32, 64})
+        EXPECT_NO_THROW(DevicePasses(std::string(length, 'k')).issue("Ann"));
+}
+
+TEST(DevicePasses, AServerWithAKeyOfTheWrongLengthDoesNotStart) {
+    const auto folder = std::filesystem::temp_directory_path() / ("hauntdash-" + makeUuid());
+    std::filesystem::create_directories(folder);
+    for (const std::size_t length : {0, 31, 65}) {
+        SCOPED_TRACE(length);
+        server::writeFile(folder / "keys.json",
+                          Value::map({{"apiKey", std::string(64, 'a')},
+                                      {"secretKey", std::string(64, 'b')},
+                                      {"makerUser", "maker"},
+                                      {"makerPassword", "password"},
+                                      {"devicePassKey", std::string(length, 'k')}})
+                              .toJson(),
+                          server::Durability::Cached);
+        server::ChildProcess process({"/bin/sh", "-c", R"(exec "$0" --dir="$1" --port=0 --chat-port=0 --no-chat 2>&1)",
+                                      SERVER_PROGRAM, folder.string()});
+        std::string said;
+        while (const auto line = process.readLine(60s)) {
+            said += *line + "\n";
+            ASSERT_FALSE(line->starts_with("Serving at")) << said;
+        }
+        EXPECT_NE(process.wait(), 0);
+        EXPECT_THAT(said, testing::HasSubstr("keys.json is damaged"));
+        EXPECT_THAT(said, testing::HasSubstr("devicePassKey"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
