@@ -68,7 +68,7 @@ std::optional<Player> Players::findFolded(const std::string& name) {
 
 std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const std::string& address) {
     // Whoever moves a profile has not signed in, so the address is all there is to tell one sender from another.
-    const AttemptLimiter::Attempt attempt{"accounts", "any", address, address};
+    const auto attempt = AttemptLimiter::Attempt::withTransferCode(address);
     limiter_.admit(attempt);
     auto player = firstPlayer(database_.query(
         "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE online_id_hash = ?",
@@ -80,11 +80,9 @@ std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const
 
 std::optional<Player> Players::verify(const Credentials& credentials) {
     // Guesses at one account lock that account alone, and only for the address they come from, or for the device that
-    // holds a pass for it.
-    const auto device = limiter_.passes().deviceOf(credentials.devicePass, credentials.name);
-    const AttemptLimiter::Attempt attempt{"accounts", credentials.name,
-                                          device ? "device " + *device : credentials.address, credentials.address,
-                                          device.has_value()};
+    // holds a pass for it there.
+    const auto attempt =
+        AttemptLimiter::Attempt::atAccount(credentials.name, credentials.address, deviceOf(credentials));
     limiter_.admit(attempt);
     auto player = find(credentials.name);
     if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))
@@ -99,12 +97,12 @@ Player Players::authenticate(const Credentials& credentials) {
     throw Refusal(BAD_CREDENTIALS, "The name or the online id is wrong.");
 }
 
-bool Players::holdsPass(const Credentials& credentials) const {
-    return limiter_.passes().deviceOf(credentials.devicePass, credentials.name).has_value();
+std::optional<std::string> Players::deviceOf(const Credentials& credentials) const {
+    return limiter_.passes().holderOf(credentials.devicePass, credentials.name, credentials.address);
 }
 
 std::string Players::passFor(const Credentials& credentials) const {
-    return holdsPass(credentials) ? credentials.devicePass : limiter_.passes().issue(credentials.name);
+    return limiter_.passes().renew(credentials.devicePass, credentials.name, credentials.address);
 }
 
 std::optional<std::string> Players::reserve(const std::string& name) {

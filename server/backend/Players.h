@@ -41,8 +41,8 @@ public:
     std::optional<Player> verify(const Credentials& credentials);
     /// The same, but refuses the request otherwise.
     Player authenticate(const Credentials& credentials);
-    /// Whether the credentials hold a pass of this server for their player.
-    bool holdsPass(const Credentials& credentials) const;
+    /// The holder of the credentials' pass, when it is this server's for their player and good at their address.
+    std::optional<std::string> deviceOf(const Credentials& credentials) const;
     /// The pass that the device is to keep for the player: the one that it holds, or a new one.
     std::string passFor(const Credentials& credentials) const;
 
