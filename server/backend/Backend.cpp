@@ -134,7 +134,7 @@ std::string Backend::createUser(const Call& call) {
     const Credentials credentials = call.credentialsInBody();
     const bool hasEmail = !call["email"].asString().value_or("").empty();
     players_.openAccount(credentials, hasEmail ? call.text("email") : "");
-    return userAnswer(credentials.name);
+    return userAnswer(credentials.name, players_.passFor(credentials));
 }
 
 std::string Backend::authenticateUser(const Call& call) {
@@ -232,7 +232,8 @@ std::string Backend::runCustomCode(const Call& call) {
         reply.set("game", rounds_.current());
     else if (script != "UserIdGenerator")
         throw Refusal(NOT_FOUND, "There is no such script.");
-    else if (const auto onlineId = players_.reserve(decodeName(Fields(call.object("body")).text("userName"))))
+    else if (const auto onlineId =
+                 players_.reserve(decodeName(Fields(call.object("body")).text("userName")), call.address()))
         reply.set("userId", *onlineId);
     else
         reply.set("exception", "duplicateUser");

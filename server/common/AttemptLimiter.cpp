@@ -17,7 +17,9 @@ using Debtor = AttemptLimiter::Debtor;
 constexpr AttemptLimiter::Allowance SENDER{20, 3s};
 /// Ten senders' worth at once, but no quicker in the long run than one: what a host of names buys is a head start.
 constexpr AttemptLimiter::Allowance ADDRESS{200, 3s};
-
+/// A school's class at once, and then a few each hour: each player has allowances of its own, so an address that made
+/// players without end would have guesses without end.
+constexpr AttemptLimiter::Allowance NEW_PLAYERS{100, 30s};
 // Neither a name nor an address nor a device's holder holds a line break, and each sender says what it is.
 
 Debtor sender(std::string_view kind, std::string_view target, std::string_view who) {
@@ -51,6 +53,10 @@ Attempt Attempt::atAccount(std::string_view name, std::string_view from, const s
     return {{sender("accounts", name, address(from)), wholeAddress("accounts", from)}};
 }
 
+Attempt Attempt::atOpening(std::string_view name, std::string_view from) {
+    return {{sender("accounts", name, address(from)), wholeAddress("openings", from)}};
+}
+
 Attempt Attempt::withTransferCode(std::string_view from) {
     return {{sender("transfer codes", "any", address(from)), wholeAddress("accounts", from)}};
 }
@@ -68,6 +74,16 @@ void AttemptLimiter::noteFailure(const Attempt& attempt) {
     sweep(now);
     for (const Debtor& debtor : attempt.debtors)
         charge(debtor, now);
+}
+
+void AttemptLimiter::admitNewPlayer(std::string_view address) {
+    const Debtor maker{fmt::format("new players\n{}", address), NEW_PLAYERS};
+    const std::scoped_lock lock(mutex_);
+    const auto now = Clock::now();
+    if (isExhausted(maker, now))
+        throw Refusal(TOO_MANY_ATTEMPTS, "Too many new players from this address. Try again in a minute.");
+    sweep(now);
+    charge(maker, now);
 }
 
 bool AttemptLimiter::isExhausted(const Debtor& debtor, Clock::time_point now) const {

@@ -11,11 +11,11 @@
 
 namespace hd::server {
 
-/// Slows down whoever keeps presenting wrong passwords. Each sender has an allowance of its own at each target, so that
-/// one device cannot lock out the others that share its address. The address as a whole has a larger one, so that a
-/// sender who takes one name after another gains no more than that. A sender that holds a device's pass answers for its
-/// failures alone, with that device and its player: a neighbour who guesses, with passes or without, cannot lock it
-/// out. Any thread may call it.
+/// Slows down whoever keeps presenting wrong passwords, and whoever makes one new player after another. Each sender has
+/// an allowance of its own at each target, so that one device cannot lock out the others that share its address. The
+/// address as a whole has a larger one, so that a sender who takes one name after another gains no more than that. A
+/// sender that holds a device's pass answers for its failures alone, with that device and its player: a neighbour who
+/// guesses, with passes or without, cannot lock it out. Any thread may call it.
 class AttemptLimiter {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,6 +42,9 @@ public:
         /// With an account's online id.
         static Attempt atAccount(std::string_view name, std::string_view from,
                                  const std::optional<std::string>& device);
+        /// With the online id of a name that has been reserved but whose account is not open: counted apart from the
+        /// wrong ids at accounts, so that a guesser does not stop the address from making new players.
+        static Attempt atOpening(std::string_view name, std::string_view from);
         /// With a profile's transfer code, which may belong to anyone.
         static Attempt withTransferCode(std::string_view from);
     };
@@ -54,6 +57,8 @@ public:
     /// Refuses the request while any debtor of the attempt has no attempt left.
     void admit(const Attempt& attempt);
     void noteFailure(const Attempt& attempt);
+    /// Counts a new player made at the address, or refuses it while the address has made too many lately.
+    void admitNewPlayer(std::string_view address);
 
 private:
     /// When all of a debtor's failures will be forgiven.

@@ -136,6 +136,40 @@ TEST_F(DevicePassTest, APassShownElsewhereCountsAsNoneThere) {
     EXPECT_EQ(withPass(annsDevice, HOME).devicePass, annsDevice.devicePass);
 }
 
+TEST_F(DevicePassTest, ANewPlayerIsMadeWhereGuessersHaveSpentTheAddressesAllowance) {
+    RoomsProbe host(server, bob);
+    guessFromHome(host.createRoom(2, Value::map({{"password", "Boo"}})));
+
+    // The account comes with a pass, which takes the new player past the guesses at its address.
+    WebProbe home(server, HOME);
+    Identity newcomer = home.reserve("Newcomer");
+    const WebReply created = home.call("createUser", accountOf(newcomer));
+    ASSERT_EQ(outcome(created), "200");
+    EXPECT_EQ(ChatProbe(server, HOME).registerAccount(newcomer), "ok");
+    EXPECT_EQ(signIn(newcomer, HOME), "429 too_many_attempts, 1 too_many_attempts, not-authorized");
+    newcomer.devicePass = created.json()["devicePass"].asString().value_or("");
+    EXPECT_EQ(signIn(newcomer, HOME), "200, 0, ok");
+}
+
+TEST_F(DevicePassTest, AnAddressMakesOnlySoManyNewPlayersAtOnce) {
+    WebProbe home(server, HOME);
+    const auto reserve = [&](const std::string& name) {
+        const Value body = Value::map({{"userName", Encoder::encode(name)}});
+        return outcome(home.call("runCustomCode", Value::map({{"name", "UserIdGenerator"}, {"body", body}})));
+    };
+    int made = 0;
+    while (reserve(fmt::format("Newcomer{}", made)) == "200")
+        ASSERT_LT(++made, 150);
+    EXPECT_EQ(made, 100);
+    // Nor does a name that is free here take an id from another server, by the backend or the chat.
+    const Identity traveller = {"Traveller", "zzzzzzzz-0000-1111-2222-zzzzzzzzzzzz"};
+    EXPECT_EQ(outcome(home.call("createUser", accountOf(traveller))), "429 too_many_attempts");
+    EXPECT_EQ(ChatProbe(server, HOME).registerAccount(traveller), "resource-constraint");
+    // Other addresses make theirs as before.
+    EXPECT_EQ(outcome(web.call("createUser", accountOf(traveller))), "200");
+    EXPECT_NO_THROW(web.signUp("Cy"));
+}
+
 /// A pass as older servers gave it: the device's number, sealed with the player's name alone.
 std::string unboundPass(const std::string& device, const std::string& player, const std::string& key) {
     return device + "." + server::digest(device + "\n" + player, key);

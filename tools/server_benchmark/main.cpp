@@ -91,8 +91,11 @@ private:
             expect(web[client].call(operation, arguments, caller).status == 200);
         };
 
+        std::vector<SignUpDesk> desks;
+        for (int client = 0; client < WEB_CLIENTS; ++client)
+            desks.emplace_back(server_, client);
         measure("Sign up (two writes)", PLAYERS, WEB_CLIENTS,
-                [&](int client, int i) { players_[i] = web[client].signUp(fmt::format("Player{}", i)); });
+                [&](int client, int i) { players_[i] = desks[client].signUp(fmt::format("Player{}", i)); });
         measure("Save a rating", PLAYERS, WEB_CLIENTS, [&](int client, int i) {
             call(client, "saveUserScore", ratingOf(players_[i]).set("value", 1000 + i * 7 % 1001), players_[i]);
         });
@@ -352,8 +355,9 @@ private:
         std::vector<std::jthread> clients;
         for (int client = 0; client < WEB_CLIENTS; ++client) {
             clients.emplace_back([&, client] {
+                SignUpDesk desk(server_, client);
                 for (int i = client; i < PLAYERS; i += WEB_CLIENTS) {
-                    players[i] = web[client].signUp(fmt::format("Player{}", i));
+                    players[i] = desk.signUp(fmt::format("Player{}", i));
                     expect(
                         web[client]
                             .call("saveUserScore", ratingOf(players[i]).set("value", 1000 + i * 7 % 1001), players[i])
