@@ -4,6 +4,7 @@
 
 #include "Dribble.h"
 #include "Flood.h"
+#include "GuessingNeighbours.h"
 #include "Measurement.h"
 #include "game/data/CardData.h"
 #include "game/utils/Encoder.h"
@@ -340,6 +341,7 @@ public:
         measureAll(fmt::format("while {} readers take the whole ranking of {} and {} log in to the chat", PAGE_READERS,
                                PLAYERS, CROWD_LOGIN_LOOPS),
                    [&] { readAndLogIn(); });
+        measureGuessingNeighbours(server_);
     }
 
 private:
