@@ -20,17 +20,18 @@ constexpr AttemptLimiter::Allowance ADDRESS{200, 3s};
 /// A school's class at once, and then a few each hour: each player has allowances of its own, so an address that made
 /// players without end would have guesses without end.
 constexpr AttemptLimiter::Allowance NEW_PLAYERS{100, 30s};
+
 // Neither a name nor an address nor a device's holder holds a line break, and each sender says what it is.
 
 Debtor sender(std::string_view kind, std::string_view target, std::string_view who) {
     return {fmt::format("{}\n{}\n{}", kind, target, who), SENDER};
 }
 
-std::string player(std::string_view name) {
+std::string asPlayer(std::string_view name) {
     return fmt::format("player {}", name);
 }
 
-std::string address(std::string_view address) {
+std::string asAddress(std::string_view address) {
     return fmt::format("address {}", address);
 }
 
@@ -43,22 +44,22 @@ Debtor wholeAddress(std::string_view kind, std::string_view address) {
 Attempt Attempt::atRoom(std::string_view roomId, std::string_view name, std::string_view from,
                         const std::optional<std::string>& device) {
     if (device)
-        return {{sender("rooms", roomId, *device), sender("rooms", roomId, player(name))}};
-    return {{sender("rooms", roomId, player(name)), wholeAddress("rooms", from)}};
+        return {{sender("rooms", roomId, *device), sender("rooms", roomId, asPlayer(name))}};
+    return {{sender("rooms", roomId, asPlayer(name)), wholeAddress("rooms", from)}};
 }
 
 Attempt Attempt::atAccount(std::string_view name, std::string_view from, const std::optional<std::string>& device) {
     if (device)
         return {{sender("accounts", name, *device)}};
-    return {{sender("accounts", name, address(from)), wholeAddress("accounts", from)}};
+    return {{sender("accounts", name, asAddress(from)), wholeAddress("accounts", from)}};
 }
 
 Attempt Attempt::atOpening(std::string_view name, std::string_view from) {
-    return {{sender("accounts", name, address(from)), wholeAddress("openings", from)}};
+    return {{sender("accounts", name, asAddress(from)), wholeAddress("openings", from)}};
 }
 
 Attempt Attempt::withTransferCode(std::string_view from) {
-    return {{sender("transfer codes", "any", address(from)), wholeAddress("accounts", from)}};
+    return {{sender("transfer codes", "any", asAddress(from)), wholeAddress("accounts", from)}};
 }
 
 void AttemptLimiter::admit(const Attempt& attempt) {
