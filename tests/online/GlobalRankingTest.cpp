@@ -59,8 +59,9 @@ TEST_F(GlobalRankingTest, ShowsALongBoardWholeAndInOrder) {
         for (int client = 0; client < CLIENTS; ++client) {
             clients.emplace_back([this, client] {
                 WebProbe web(server);
+                SignUpDesk desk(server, client);
                 for (int ghost = 1 + client; ghost <= GHOSTS; ghost += CLIENTS)
-                    saveScore(web, web.signUp(fmt::format("Ghost{}", ghost)), 10 * ghost);
+                    saveScore(web, desk.signUp(fmt::format("Ghost{}", ghost)), 10 * ghost);
             });
         }
     }

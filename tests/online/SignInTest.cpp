@@ -112,5 +112,22 @@ TEST_F(SignInTest, ADeviceThatHasSignedInBeforeIsNotLockedOutByGuessesFromItsAdd
     EXPECT_TRUE(multiplayer().isOnline());
 }
 
+TEST_F(SignInTest, ANewPlayerSignsInWhereOthersHaveSpentTheAddressesGuesses) {
+    WebProbe neighbour(server);
+    Value guess;
+    for (int name = 0; name < 11; ++name) {
+        const Identity guesser = neighbour.signUp(fmt::format("Guesser{}", name));
+        guess = Value::map({{"userName", Encoder::encode(guesser.name)}, {"password", makeUuid()}});
+        for (int attempt = 0; attempt < 20; ++attempt)
+            neighbour.call("authenticateUser", guess);
+    }
+    ASSERT_EQ(neighbour.call("authenticateUser", guess).status, 429);
+
+    // The pass that comes with the new account carries the rest of the sign-in past them.
+    EXPECT_EQ(signIn().back(), success());
+    EXPECT_TRUE(multiplayer().isOnline());
+    EXPECT_FALSE(devicePassOf(Encoder::encode("Ann")).empty());
+}
+
 } // namespace
 } // namespace hd

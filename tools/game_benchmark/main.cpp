@@ -96,8 +96,9 @@ void fillRatingBoard(const TestServer& server) {
     for (int client = 0; client < SIGN_UP_CLIENTS; ++client) {
         clients.emplace_back([&server, client] {
             WebProbe web(server);
+            SignUpDesk desk(server, client);
             for (int number = client; number < RANKED_PLAYERS; number += SIGN_UP_CLIENTS) {
-                const Identity player = web.signUp(fmt::format("Player{}", number));
+                const Identity player = desk.signUp(fmt::format("Player{}", number));
                 web.call(
                     "saveUserScore",
                     Value::map(
