@@ -101,6 +101,14 @@ void cornerMenu(GameDriver& game) {
     game.openCornerMenu();
 }
 
+/// As a player opens it from the corner menu at the castle, which stays open beneath it.
+void creditsOverTheCornerMenu(GameDriver& game) {
+    cornerMenu(game);
+    game.device.tap("help");
+    game.waitForScreen(MainUI::HELP);
+    MainUI::show(MainUI::CREDITS);
+}
+
 /// As a player opens them during a game: the corner menu stays open under them.
 void optionsAtTheTable(GameDriver& game) {
     game.launchToCastle();
@@ -178,6 +186,22 @@ void tutorialPopUp(GameDriver& game) {
     game.waitForCard();
     game.waitFor("callout");
     popUpUnderWay(game);
+}
+
+void tutorialGo(GameDriver& game) {
+    game.enterTutorial();
+    game.waitFor(localize("tip.buttonGo"));
+}
+
+void tutorialEnd(GameDriver& game) {
+    tutorialGo(game);
+    game.go();
+    for (int grab = 0; grab < 6; ++grab) {
+        game.waitForCard();
+        game.grabRight();
+        game.device.advance(2s);
+    }
+    game.waitFor(localize("tutorial.end"));
 }
 
 void gameOverPopUps(GameDriver& game) {
@@ -291,6 +315,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"help", screen<MainUI::HELP>},
     {"game-modes", screen<MainUI::GAME_MODES>},
     {"credits", screen<MainUI::CREDITS>},
+    {"credits-over-the-corner-menu", creditsOverTheCornerMenu, UNLAUNCHED},
 
     // Records.
     {"records", screen<MainUI::RECORDS>},
@@ -324,6 +349,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"rate", popup<RateItPopup>},
     {"promotion", promotion},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
+    {"message-host-left", [](GameDriver&) { MainUI::showMessage(localize("multiplayer.host_left_msg")); }},
     {"question", question},
     {"recovering", recovering, UNLAUNCHED},
 
@@ -349,7 +375,9 @@ constexpr Exhibit EXHIBITS[] = {
     {"continue-offer", continueOffer, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"tutorial-go", tutorialGo, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
+    {"tutorial-end", tutorialEnd, UNLAUNCHED},
     {"game-over-pop-ups", gameOverPopUps, UNLAUNCHED},
 };
 

@@ -51,4 +51,9 @@ private:
     bool shrinks_ = false;
 };
 
+/// The stage areas of all that is drawn before `above` within `root` and answers a tap: pressables and every other
+/// object that listens to touches, even one of alpha 0, but for lists, which only scroll. Neither what is hidden nor
+/// the ancestors of `above` count.
+std::vector<Rect> pressablesDrawnBefore(const DisplayObject& root, const DisplayObject& above);
+
 } // namespace hd
