@@ -265,7 +265,7 @@ void onPhone(GameDriver& game) {
 
 void friends(GameDriver& game) {
     MainUI::show(MainUI::FRIENDS);
-    game.waitFor(localize("connection.find_document_error"));
+    game.waitFor(localize("facebook.online_profile_error"));
     game.device.find<FriendsScreen>()->showBoard({{1, "Maximiliane von Hohenstein", 112},
                                                   {2, "Ann Lee", 97},
                                                   {3, "Bob Stone", 64},
