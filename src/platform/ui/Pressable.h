@@ -10,6 +10,8 @@ class Pressable : public Control {
 public:
     /// Only ever raised by a touch.
     static constexpr Event<> TRIGGERED{"triggered"};
+    /// How much of itself a disabled one shows, so that it does not look as if it could be pressed.
+    static constexpr double DISABLED_ALPHA = 0.5;
 
     /// Calls `handler` on every tap, for as long as `owner` lives.
     template <typename O, typename Handler>
