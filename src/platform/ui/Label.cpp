@@ -32,6 +32,11 @@ void Label::setOverflow(Overflow overflow) {
     invalidate();
 }
 
+bool Label::splitsWords() {
+    validate();
+    return field_.layout().splitsWords();
+}
+
 Size Label::measure() {
     fitText();
     // A line that has shrunk keeps its height, so that the cells of a table stay level.

@@ -22,6 +22,8 @@ public:
     void setFormat(SharedFormat format);
     /// Overflow::Shrink keeps the text on one line: for names, figures and table cells.
     void setOverflow(Overflow overflow);
+    /// Whether a word had to be broken in two to fit, as it is laid out now.
+    bool splitsWords();
 
 protected:
     Size measure() override;
