@@ -109,6 +109,13 @@ void creditsOverTheCornerMenu(GameDriver& game) {
     MainUI::show(MainUI::CREDITS);
 }
 
+/// The corner menu opened during a game, beside the seats.
+void cornerMenuAtTheTable(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Ben"}, {2});
+    game.openCornerMenu();
+}
+
 /// As a player opens them during a game: the corner menu stays open under them.
 void optionsAtTheTable(GameDriver& game) {
     game.launchToCastle();
@@ -372,6 +379,7 @@ constexpr Exhibit EXHIBITS[] = {
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},
     {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
+    {"corner-menu-at-the-table", cornerMenuAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
