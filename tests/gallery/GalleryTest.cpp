@@ -31,6 +31,21 @@ TEST(Gallery, RussianFitsAnUprightScreen) {
     expectEveryTextInPlaceAndWhole("ru_RU", {720, 1280});
 }
 
+// Beneath a veil the screens differ in every shape.
+class GalleryInEveryShape : public testing::TestWithParam<Size> {};
+
+TEST_P(GalleryInEveryShape, LightsNothingThatCouldBePressed) {
+    Gallery gallery("en_US", GetParam());
+    for (const Exhibit& exhibit : exhibits()) {
+        gallery.show(exhibit);
+        EXPECT_THAT(gallery.controlsLitThroughHoles(), testing::IsEmpty()) << exhibit.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryInEveryShape,
+                         testing::Values(Size{1280, 800}, Size{1280, 720}, Size{1024, 640}, Size{720, 1280}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 // Every language wraps, on a phone held upright most of all.
 class GalleryInEveryLanguage : public testing::TestWithParam<std::string_view> {};
 
