@@ -101,6 +101,21 @@ void cornerMenu(GameDriver& game) {
     game.openCornerMenu();
 }
 
+/// As a player opens it from the corner menu at the castle, which stays open beneath it.
+void creditsOverTheCornerMenu(GameDriver& game) {
+    cornerMenu(game);
+    game.device.tap("help");
+    game.waitForScreen(MainUI::HELP);
+    MainUI::show(MainUI::CREDITS);
+}
+
+/// The corner menu opened during a game, beside the seats.
+void cornerMenuAtTheTable(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Ben"}, {2});
+    game.openCornerMenu();
+}
+
 /// As a player opens them during a game: the corner menu stays open under them.
 void optionsAtTheTable(GameDriver& game) {
     game.launchToCastle();
@@ -180,6 +195,22 @@ void tutorialPopUp(GameDriver& game) {
     popUpUnderWay(game);
 }
 
+void tutorialGo(GameDriver& game) {
+    game.enterTutorial();
+    game.waitFor(localize("tip.buttonGo"));
+}
+
+void tutorialEnd(GameDriver& game) {
+    tutorialGo(game);
+    game.go();
+    for (int grab = 0; grab < 6; ++grab) {
+        game.waitForCard();
+        game.grabRight();
+        game.device.advance(2s);
+    }
+    game.waitFor(localize("tutorial.end"));
+}
+
 void gameOverPopUps(GameDriver& game) {
     game.storeProfile("Ann", Value::map({{"errorsAllowed", false}}));
     game.launchToCastle();
@@ -241,7 +272,7 @@ void onPhone(GameDriver& game) {
 
 void friends(GameDriver& game) {
     MainUI::show(MainUI::FRIENDS);
-    game.waitFor(localize("connection.find_document_error"));
+    game.waitFor(localize("facebook.online_profile_error"));
     game.device.find<FriendsScreen>()->showBoard({{1, "Maximiliane von Hohenstein", 112},
                                                   {2, "Ann Lee", 97},
                                                   {3, "Bob Stone", 64},
@@ -291,6 +322,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"help", screen<MainUI::HELP>},
     {"game-modes", screen<MainUI::GAME_MODES>},
     {"credits", screen<MainUI::CREDITS>},
+    {"credits-over-the-corner-menu", creditsOverTheCornerMenu, UNLAUNCHED},
 
     // Records.
     {"records", screen<MainUI::RECORDS>},
@@ -324,6 +356,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"rate", popup<RateItPopup>},
     {"promotion", promotion},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
+    {"message-host-left", [](GameDriver&) { MainUI::showMessage(localize("multiplayer.host_left_msg")); }},
     {"question", question},
     {"recovering", recovering, UNLAUNCHED},
 
@@ -346,10 +379,13 @@ constexpr Exhibit EXHIBITS[] = {
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},
     {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
+    {"corner-menu-at-the-table", cornerMenuAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"tutorial-go", tutorialGo, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
+    {"tutorial-end", tutorialEnd, UNLAUNCHED},
     {"game-over-pop-ups", gameOverPopUps, UNLAUNCHED},
 };
 

@@ -47,7 +47,7 @@ TEST_F(GlobalRankingTest, ScrollsToTheOwnRowOrSaysThatTheServerIsOutOfReach) {
     waitForScreen(MainUI::RECORDS);
     setNetwork(Relay::State::Cut);
     openFromTheRecords();
-    EXPECT_TRUE(device.find(localize("connection.network_error")));
+    EXPECT_TRUE(device.find(localize("connection.internet_error")));
 }
 
 // A board this long is read, and turned into rows, on workers.

@@ -3,6 +3,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/RoomTable.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
 #include "game/utils/Encoder.h"
@@ -65,6 +66,15 @@ TEST_F(SignInTest, ATakenNameIsChangedAndTheJoinTabComesBackSignedIn) {
 
     await("the Join tab", [this] { return device.find("roomSearch") && multiplayer().isOnline(); });
     EXPECT_EQ(multiplayer().player(), "Annie");
+}
+
+TEST_F(SignInTest, AnEmptyListOfRoomsSaysSoWithinIt) {
+    enterLobby();
+    device.tap("joinTab");
+    await("a word in the empty list", [this] {
+        const DisplayObject* word = device.find(localize("connection.no_rooms_available"));
+        return word && device.find<RoomTable>()->contains(*word);
+    });
 }
 
 TEST_F(SignInTest, EachRunGoesOnWhereTheLastOneBrokeOff) {

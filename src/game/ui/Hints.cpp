@@ -77,7 +77,6 @@ Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction
 Callout& Hints::showForTutorial(std::string text, DisplayObject& origin) {
     auto& callout = globalVars().tutorialHintsContainer->add<Callout>(origin, Callout::Direction::TopRight);
     auto& label = callout.add<Label>(std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED);
-    label.setEvenLines(true);
     const auto fit = [&callout, &label] { fitAboveFigures(callout, label); };
     fit();
     GameActions::addEventListener(GameActionsEvents::UPDATE_CALLOUT_POSITIONS, &callout, fit);
