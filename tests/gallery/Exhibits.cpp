@@ -319,6 +319,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"world-notice-running", world::notice<CupNotice::Type::Running>},
     {"world-notice-soon", world::notice<CupNotice::Type::Soon>},
     {"world-notice-season", world::notice<CupNotice::Type::SeasonAhead>},
+    {"world-notice-at-castle", world::noticeAtCastle, UNLAUNCHED},
 
     // Popups.
     {"rate", popup<RateItPopup>},
