@@ -1,6 +1,7 @@
 #include "event/ContainerInitializationProgress.h"
 #include "event/InitializationProgress.h"
 #include "game/GameViewController.h"
+#include "game/GlobalVars.h"
 #include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
 #include "game/data/InitializationAtlases.h"
@@ -10,6 +11,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/Players.h"
 #include "views/game_view/SettingsContainer.h"
 #include "views/start_screen_animation/CastleAnimation.h"
 #include "views/start_screen_animation/EnterGameButtons.h"
@@ -210,6 +212,19 @@ TEST_F(StartScreenTest, EachSignLeadsToItsGame) {
         EXPECT_EQ(gameSettings().gameMode(), mode);
         EXPECT_EQ(MainUI::activeScreenId(), screen);
     }
+}
+
+TEST_F(StartScreenTest, TheVsWorldTableSeatsThePlayerAloneWhileItConnects) {
+    launchToCastle();
+    enterLocalGame({"Bea"}, {1});
+    returnToCastle();
+    device.tap(Assets::VSWORLD_BUTTON);
+    waitForViewSwitch();
+    waitForScreen(MainUI::VSWORLD);
+    std::vector<std::string> seated;
+    for (const Weak<Player>& seat : globalVars().players->visualObjects())
+        seated.push_back(seat->data()->name);
+    EXPECT_THAT(seated, ElementsAre("Ann"));
 }
 
 TEST_F(StartScreenTest, SkippingResumesTheLastKindOfGame) {
