@@ -19,6 +19,7 @@
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Alert.h"
@@ -123,6 +124,17 @@ void playerStatistics(GameDriver&) {
 
 void continueOffer(GameDriver& game) {
     game.launchToCastle();
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    game.waitFor(localize("save_me"));
+}
+
+template <bool onPhone>
+void continueOfferWithoutALife(GameDriver& game) {
+    const std::optional<Phone> phone = onPhone ? std::optional<Phone>(std::in_place, game) : std::nullopt;
+    game.launchToCastle();
+    AppsUtil::setLives(0);
     game.enterSurvival();
     game.go();
     game.grabWrong();
@@ -348,6 +360,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"options-locked", lockedOptions, UNLAUNCHED},
     {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
+    {"continue-offer-no-life", continueOfferWithoutALife<false>, UNLAUNCHED},
+    {"phone-continue-offer-no-life", continueOfferWithoutALife<true>, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
