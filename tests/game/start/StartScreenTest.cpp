@@ -92,10 +92,11 @@ TEST_F(StartScreenTest, LeadsANewPlayerThroughTheDoorAndRemembersThem) {
     EXPECT_EQ(ProfileUtil::getActiveProfileSettings()["players"].at(1)["type"], "ai1");
     EXPECT_TRUE(SoundController::soundEnabled());
     EXPECT_NE(device.music(), "");
-    waitFor(localize("startScreenAnimation.skip"), 0.1s);
+    // The tutorial was left unfinished, so the door still leads there, now without asking for a name.
     device.advance(6.2s);
-    EXPECT_FALSE(device.find("playedBefore"));
-    EXPECT_EQ(entries().size(), 3);
+    EXPECT_FALSE(device.find("skip"));
+    EXPECT_TRUE(device.find("playedBefore"));
+    EXPECT_THAT(entries(), ElementsAre(Assets::DOOR_BUTTON));
 }
 
 TEST_F(StartScreenTest, TheHomeButtonOpensAllEntriesAndIntroducesThemOnce) {
@@ -212,6 +213,61 @@ TEST_F(StartScreenTest, EachSignLeadsToItsGame) {
         EXPECT_EQ(gameSettings().gameMode(), mode);
         EXPECT_EQ(MainUI::activeScreenId(), screen);
     }
+}
+
+TEST_F(StartScreenTest, ALessonLeftBeforeItsEndIsOfferedAgainUntilItIsFinished) {
+    const auto takeTheDoor = [this] {
+        device.advance(3s);
+        device.tap(*entry(Assets::DOOR_BUTTON));
+        waitForViewSwitch();
+        return GameViewController::isInteractiveTutorialStarted();
+    };
+    // At its first card.
+    const auto leave = [this] {
+        go();
+        device.pressKey(Key::Back);
+        device.tap(localize("game.popup.yes"));
+        waitForViewSwitch();
+    };
+    enterTutorial();
+    leave();
+    EXPECT_TRUE(takeTheDoor()) << "in the same run";
+    leave();
+
+    relaunch();
+    waitFor("playedBefore");
+    EXPECT_FALSE(device.find("skip"));
+    EXPECT_TRUE(takeTheDoor()) << "in the next run, with the profile made in the first";
+    EXPECT_EQ(MainUI::activeScreenId(), "");
+    go();
+    for (int grab = 0; grab < 6; ++grab) {
+        grabRight();
+        device.advance(2s);
+    }
+    device.tap(waitFor(localize("settings.close")));
+    waitForViewSwitch();
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+
+    relaunch();
+    EXPECT_TRUE(device.find("skip"));
+    waitUntil("the castle", [this] { return entry(Assets::DOOR_BUTTON) != nullptr; });
+    EXPECT_FALSE(takeTheDoor()) << "once it is finished";
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+}
+
+TEST_F(StartScreenTest, ANewcomerWhoHasPlayedBeforeIsNotTaught) {
+    enterTutorial();
+    go();
+    device.pressKey(Key::Back);
+    device.tap(localize("game.popup.yes"));
+    waitForViewSwitch();
+    relaunch();
+    device.tap(waitFor("playedBefore"));
+    device.advance(3s);
+    device.tap(*entry(Assets::DOOR_BUTTON));
+    waitForViewSwitch();
+    EXPECT_FALSE(GameViewController::isInteractiveTutorialStarted());
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
 }
 
 TEST_F(StartScreenTest, TheVsWorldTableSeatsThePlayerAloneWhileItConnects) {
