@@ -163,6 +163,13 @@ void hintPopUp(GameDriver& game) {
     juggler().delayCall(game.device, 0.5s, [] { messageInitiated({.id = "wrong_answer", .isInstant = true}); });
 }
 
+/// The hints of a first game at a full table, each beside the seat that it names.
+void seatHints(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Bea"}, {2, 3, 4});
+    MainUI::instance().dispatchEvent(UIEvent::SHOW_HINTS);
+}
+
 /// Until a pop-up begins to slide in where the screen leaves it a place, and a little further.
 void popUpUnderWay(GameDriver& game) {
     const double stageHeight = game.device.stage().stageHeight();
@@ -364,6 +371,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"phone-continue-offer-no-life", continueOfferWithoutALife<true>, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"hint-seats", seatHints, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
     {"game-over-pop-ups", gameOverPopUps, UNLAUNCHED},
 };
