@@ -162,16 +162,37 @@ TEST_F(StartScreenTest, BackLeavesTheProfileScreenOfAFirstVisitAndWhatWaitedForI
     device.tap(waitFor("playedBefore"));
     device.tap(*entry(Assets::CHIMNAY_BUTTON));
     leaveByBack();
-    if (SettingsContainer::isOpen()) {
+    if (!SettingsContainer::isOpen()) {
         device.tap("settings");
         device.advance(1s);
     }
-    device.tap("settings");
+    device.tap("profile");
     createProfile("Bo");
     waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
     device.advance(3s);
     EXPECT_FALSE(MainUI::instance().visible()) << "the chimney's screen no longer waits";
     EXPECT_FALSE(gameSettings().isTableActive());
+}
+
+TEST(FirstVisitTest, BackFromTheProfileScreenHoldsForTheCornerMenu) {
+    for (const Size screen : {Size{1280, 800}, Size{720, 1280}}) {
+        GameDriver game;
+        game.useScreen(screen);
+        game.launch();
+        game.device.tap(game.waitFor("settings"));
+        game.waitForScreen(MainUI::PROFILE);
+        game.device.pressKey(Key::Back);
+        game.waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
+        for (int turn = 0; turn < 2; ++turn) {
+            game.device.tap("settings");
+            game.device.advance(1s);
+        }
+        EXPECT_TRUE(SettingsContainer::isOpen());
+        EXPECT_FALSE(MainUI::instance().visible()) << "the menu opens without the profile screen at " << screen.height;
+
+        game.device.tap("profile");
+        game.waitForScreen(MainUI::PROFILE);
+    }
 }
 
 TEST_F(StartScreenTest, TheOpenCornerMenuLeavesTheDoorsSignFree) {
