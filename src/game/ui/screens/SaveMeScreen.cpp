@@ -46,6 +46,7 @@ void SaveMeScreen::initializeScreen() {
     minHolesCnt = maxHolesCnt = 0;
     lives_.setName("lives");
     noLives_.setName("noLives");
+    noLives_.setEvenLines(true);
     addOffers();
     updateLives();
 
