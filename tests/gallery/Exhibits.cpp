@@ -19,6 +19,7 @@
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Alert.h"
@@ -144,6 +145,17 @@ void continueOffer(GameDriver& game) {
     game.waitFor(localize("save_me"));
 }
 
+template <bool onPhone>
+void continueOfferWithoutALife(GameDriver& game) {
+    const std::optional<Phone> phone = onPhone ? std::optional<Phone>(std::in_place, game) : std::nullopt;
+    game.launchToCastle();
+    AppsUtil::setLives(0);
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    game.waitFor(localize("save_me"));
+}
+
 void achievements(GameDriver&) {
     for (const std::string_view id : {"first_win", "10_ghosts", "grab_1_sec", "watched_menu_5_mins"})
         ProfileUtil::getActiveProfileAchivements().set(id, "unlocked");
@@ -164,6 +176,13 @@ void hintPopUp(GameDriver& game) {
     game.go();
     // Timed so that the scroll has just grown to its size when the picture is taken.
     juggler().delayCall(game.device, 0.5s, [] { messageInitiated({.id = "wrong_answer", .isInstant = true}); });
+}
+
+/// The hints of a first game at a full table, each beside the seat that it names.
+void seatHints(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Bea"}, {2, 3, 4});
+    MainUI::instance().dispatchEvent(UIEvent::SHOW_HINTS);
 }
 
 /// Until a pop-up begins to slide in where the screen leaves it a place, and a little further.
@@ -351,6 +370,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"world-notice-running", world::notice<CupNotice::Type::Running>},
     {"world-notice-soon", world::notice<CupNotice::Type::Soon>},
     {"world-notice-season", world::notice<CupNotice::Type::SeasonAhead>},
+    {"world-notice-at-castle", world::noticeAtCastle, UNLAUNCHED},
 
     // Popups.
     {"rate", popup<RateItPopup>},
@@ -381,8 +401,11 @@ constexpr Exhibit EXHIBITS[] = {
     {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
     {"corner-menu-at-the-table", cornerMenuAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
+    {"continue-offer-no-life", continueOfferWithoutALife<false>, UNLAUNCHED},
+    {"phone-continue-offer-no-life", continueOfferWithoutALife<true>, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"hint-seats", seatHints, UNLAUNCHED},
     {"tutorial-go", tutorialGo, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
     {"tutorial-end", tutorialEnd, UNLAUNCHED},

@@ -199,7 +199,8 @@ void SettingsContainer::updateContainer() {
 void SettingsContainer::onToggle() {
     if (!multiplayer().isMultiplayerStarted())
         gameBus().dispatchEvent(isOpen() ? GameEvent::GAME_PAUSED : GameEvent::GAME_RESUMED);
-    if (isOpen() && !ProfileUtil::hasActiveProfile())
+    // What the door and the chimneys lead to still asks for a profile; the menu itself asks until the player declines.
+    if (isOpen() && !ProfileUtil::hasActiveProfile() && !MainUI::instance().profileDeclined)
         askForProfile();
     if (isOpen())
         container_->setMaxHeight(roomBelowTheSeats());
