@@ -39,8 +39,8 @@ public:
     explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
-    /// Fills the screen until the first frame. Called before the game is built, as the picture is decoded meanwhile.
-    static void showSplash();
+    /// The picture that fills the screen until the first frame, in the content's folder: the runtime's splash.
+    static std::filesystem::path splash(const std::filesystem::path& contentDirectory);
 
 private:
     void startServices();

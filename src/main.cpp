@@ -46,10 +46,10 @@ void play(RuntimeOptions options) {
     options.contentDirectory = contentDirectory();
     options.dataDirectory = dataDirectory();
     options.icon = options.contentDirectory / "images/native/icon.png";
+    options.splash = Hauntdash::splash(options.contentDirectory);
     options.device = DeviceFacts::detect();
 
     Runtime device(std::move(options));
-    Hauntdash::showSplash();
     const Hauntdash game(BuildSettings::fromEnvironment());
     device.run();
 }

@@ -364,12 +364,12 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
     const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
     const bool virtualClock = run == "games" || run == "calls";
     Runtime device({.mode = virtualClock ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
+                    .splash = Hauntdash::splash(HAUNTDASH_BAKED_DIR),
                     .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
                     .contentDirectory = HAUNTDASH_BAKED_DIR,
                     .dataDirectory = dataDirectory,
                     .seed = 1});
     Script script;
-    Hauntdash::showSplash();
     const Hauntdash game(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
     if (!ProfileUtil::hasActiveProfile())
         AppsUtil::createProfile("Ann");
