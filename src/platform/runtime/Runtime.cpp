@@ -139,7 +139,8 @@ void Runtime::run() {
         screen_->show(*splash);
     launch();
     EventPump events(*this, *screen_);
-    steps_ = stepsDue();
+    // The first frame is the step that is due now rather than the next: it need not wait up to a sixtieth of a second.
+    steps_ = std::max<std::int64_t>(stepsDue() - 1, 0);
     while (!quitting_) {
         if (active_)
             waitForStep(steps_ + 1);
