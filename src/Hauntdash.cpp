@@ -35,6 +35,10 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
 
 Hauntdash::~Hauntdash() = default;
 
+std::filesystem::path Hauntdash::icon(const std::filesystem::path& contentDirectory) {
+    return contentDirectory / "images/native/icon.png";
+}
+
 std::filesystem::path Hauntdash::splash(const std::filesystem::path& contentDirectory) {
     return contentDirectory / "images/native/splash.webp";
 }

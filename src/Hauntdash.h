@@ -39,7 +39,8 @@ public:
     explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
-    /// The picture that fills the screen until the first frame, in the content's folder: the runtime's splash.
+    /// The window's icon and the picture that fills the screen until the first frame, in the content's folder.
+    static std::filesystem::path icon(const std::filesystem::path& contentDirectory);
     static std::filesystem::path splash(const std::filesystem::path& contentDirectory);
 
 private:

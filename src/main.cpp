@@ -45,7 +45,7 @@ void play(RuntimeOptions options) {
     options.title = "Hauntdash";
     options.contentDirectory = contentDirectory();
     options.dataDirectory = dataDirectory();
-    options.icon = options.contentDirectory / "images/native/icon.png";
+    options.icon = Hauntdash::icon(options.contentDirectory);
     options.splash = Hauntdash::splash(options.contentDirectory);
     options.device = DeviceFacts::detect();
 

@@ -363,7 +363,10 @@ void countTableCalls() {
 void makeRun(std::string_view run, SteadyClock::time_point processStart, const std::filesystem::path& dataDirectory) {
     const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
     const bool virtualClock = run == "games" || run == "calls";
+    // As the game's own program opens it.
     Runtime device({.mode = virtualClock ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
+                    .title = "Hauntdash",
+                    .icon = Hauntdash::icon(HAUNTDASH_BAKED_DIR),
                     .splash = Hauntdash::splash(HAUNTDASH_BAKED_DIR),
                     .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
                     .contentDirectory = HAUNTDASH_BAKED_DIR,

@@ -65,12 +65,17 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The icon is decoded while the window opens.
 Window::Window(const RuntimeOptions& options, const std::function<void(Size)>& opening)
-    : video_(onDesktop(options)), window_(createWindow(options, opening)), renderer_(*window_, onDesktop(options)) {
-    if (options.icon.empty())
+    : video_(onDesktop(options)),
+      icon_(options.icon.empty()
+                ? std::future<Bitmap>()
+                : std::async(std::launch::async, [file = options.icon] { return Bitmap::load(file); })),
+      window_(createWindow(options, opening)), renderer_(*window_, onDesktop(options)) {
+    if (!icon_.valid())
         return;
     try {
-        setIcon(Bitmap::load(options.icon));
+        setIcon(icon_.get());
     } catch (const std::runtime_error& error) {
         logWarning("The window has no icon: {}", error.what());
     }

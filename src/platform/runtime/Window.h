@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 
 namespace hd {
 
@@ -37,6 +38,7 @@ private:
     void setIcon(Bitmap icon);
 
     Video video_;
+    std::future<Bitmap> icon_; ///< until the window has it
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
 };
