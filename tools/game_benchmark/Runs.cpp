@@ -215,8 +215,8 @@ bool takesTap(std::string_view name) {
     return found && runtime().stage().hitTest(found->globalBounds().center()) == found;
 }
 
-/// Taps the door as soon as it takes a tap, which enters the table, and tells the longest frame in the time after, and
-/// in how many frames after the tap's the door's sound was first heard.
+/// Taps the door as soon as it takes a tap, which enters the table, and tells the longest frame in the time after and
+/// the most work of the game's own in one, and in how many frames after the tap's the door's sound was first heard.
 void tapDoor(Script& script, const std::string& name) {
     const std::filesystem::path door = *SoundController::getSoundByName(SoundController::DOOR);
     auto heard = std::make_shared<std::optional<int>>();
@@ -232,6 +232,7 @@ void tapDoor(Script& script, const std::string& name) {
     });
     script.report([name, heard](const Frames& frames) {
         tell(name + ".frame", percentile(frames, 1, wholeFrame));
+        tell(name + ".work", percentile(frames, 1, &Runtime::FrameCost::work));
         tell(name + ".sound", heard->value_or(-1));
     });
 }

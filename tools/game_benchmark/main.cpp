@@ -113,7 +113,7 @@ bool missed = false;
 void row(std::string_view what, double value, std::string_view unit, double limit) {
     const bool met = value <= limit;
     missed = missed || !met;
-    fmt::print("{:<72}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, met ? "ok" : "MISSED");
+    fmt::print("{:<80}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, met ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -144,8 +144,13 @@ void measureTapsOnTheDoor(const std::filesystem::path& data) {
             worst[name] = std::max(worst[name], value);
         }
     }
-    row("A tap on the door as soon as it is live at start: the longest frame", worst.at("tap.start.frame"), "ms", 16.7);
-    row("A tap on the door at once after the cover lifts on the way back", worst.at("tap.back.frame"), "ms", 16.7);
+    // The game's own work is given beside each, as most of a whole frame is drawing.
+    row(fmt::format("A tap on the door as soon as it is live at start (own work {:.1f} ms)",
+                    worst.at("tap.start.work")),
+        worst.at("tap.start.frame"), "ms", 16.7);
+    row(fmt::format("A tap on the door at once after the cover lifts, way back (own work {:.1f} ms)",
+                    worst.at("tap.back.work")),
+        worst.at("tap.back.frame"), "ms", 16.7);
     row("Frames after the tap's before the door's sound is heard, at worst",
         std::max(worst.at("tap.start.sound"), worst.at("tap.back.sound")), "frames", 0);
 }
