@@ -189,8 +189,16 @@ void measureGames(const std::filesystem::path& data) {
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
 }
 
+/// The machine's load average over the last minute: the figures are fair only beside it.
+void tellLoad(std::string_view when) {
+    std::array<double, 1> load{};
+    if (getloadavg(load.data(), 1) == 1)
+        fmt::print("Load average {}: {:.1f}\n", when, load[0]);
+}
+
 /// The rows of one part, or of all.
 void measureRows(std::string_view part) {
+    tellLoad("at the start");
     const TestServer server({.chat = false});
     const std::filesystem::path data = server.folder() / "game";
     const bool all = part.empty();
@@ -204,6 +212,7 @@ void measureRows(std::string_view part) {
         measureChat(data);
     if (all || part == "ranking")
         measureRanking(server, data);
+    tellLoad("at the end");
 }
 
 } // namespace
