@@ -35,8 +35,12 @@ Hauntdash::Hauntdash(BuildSettings settings, Extensions extensions)
 
 Hauntdash::~Hauntdash() = default;
 
-void Hauntdash::showSplash() {
-    runtime().showSplash(runtime().contentDirectory() / "images/native/splash.webp");
+std::filesystem::path Hauntdash::icon(const std::filesystem::path& contentDirectory) {
+    return contentDirectory / "images/native/icon.png";
+}
+
+std::filesystem::path Hauntdash::splash(const std::filesystem::path& contentDirectory) {
+    return contentDirectory / "images/native/splash.webp";
 }
 
 void Hauntdash::startServices() {

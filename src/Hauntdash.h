@@ -39,8 +39,9 @@ public:
     explicit Hauntdash(BuildSettings settings = {}, Extensions extensions = {});
     ~Hauntdash() override;
 
-    /// Fills the screen until the first frame. Called before the game is built, as the picture is decoded meanwhile.
-    static void showSplash();
+    /// The window's icon and the picture that fills the screen until the first frame, in the content's folder.
+    static std::filesystem::path icon(const std::filesystem::path& contentDirectory);
+    static std::filesystem::path splash(const std::filesystem::path& contentDirectory);
 
 private:
     void startServices();

@@ -45,11 +45,11 @@ void play(RuntimeOptions options) {
     options.title = "Hauntdash";
     options.contentDirectory = contentDirectory();
     options.dataDirectory = dataDirectory();
-    options.icon = options.contentDirectory / "images/native/icon.png";
+    options.icon = Hauntdash::icon(options.contentDirectory);
+    options.splash = Hauntdash::splash(options.contentDirectory);
     options.device = DeviceFacts::detect();
 
     Runtime device(std::move(options));
-    Hauntdash::showSplash();
     const Hauntdash game(BuildSettings::fromEnvironment());
     device.run();
 }

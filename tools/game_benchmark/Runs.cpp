@@ -215,8 +215,8 @@ bool takesTap(std::string_view name) {
     return found && runtime().stage().hitTest(found->globalBounds().center()) == found;
 }
 
-/// Taps the door as soon as it takes a tap, which enters the table, and tells the longest frame in the time after, and
-/// in how many frames after the tap's the door's sound was first heard.
+/// Taps the door as soon as it takes a tap, which enters the table, and tells the longest frame in the time after and
+/// the most work of the game's own in one, and in how many frames after the tap's the door's sound was first heard.
 void tapDoor(Script& script, const std::string& name) {
     const std::filesystem::path door = *SoundController::getSoundByName(SoundController::DOOR);
     auto heard = std::make_shared<std::optional<int>>();
@@ -232,6 +232,7 @@ void tapDoor(Script& script, const std::string& name) {
     });
     script.report([name, heard](const Frames& frames) {
         tell(name + ".frame", percentile(frames, 1, wholeFrame));
+        tell(name + ".work", percentile(frames, 1, &Runtime::FrameCost::work));
         tell(name + ".sound", heard->value_or(-1));
     });
 }
@@ -363,13 +364,16 @@ void countTableCalls() {
 void makeRun(std::string_view run, SteadyClock::time_point processStart, const std::filesystem::path& dataDirectory) {
     const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
     const bool virtualClock = run == "games" || run == "calls";
+    // As the game's own program opens it.
     Runtime device({.mode = virtualClock ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
+                    .title = "Hauntdash",
+                    .icon = Hauntdash::icon(HAUNTDASH_BAKED_DIR),
+                    .splash = Hauntdash::splash(HAUNTDASH_BAKED_DIR),
                     .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
                     .contentDirectory = HAUNTDASH_BAKED_DIR,
                     .dataDirectory = dataDirectory,
                     .seed = 1});
     Script script;
-    Hauntdash::showSplash();
     const Hauntdash game(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
     if (!ProfileUtil::hasActiveProfile())
         AppsUtil::createProfile("Ann");

@@ -114,7 +114,7 @@ bool missed = false;
 void row(std::string_view what, double value, std::string_view unit, double limit) {
     const bool met = value <= limit;
     missed = missed || !met;
-    fmt::print("{:<72}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, met ? "ok" : "MISSED");
+    fmt::print("{:<80}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, met ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -145,8 +145,13 @@ void measureTapsOnTheDoor(const std::filesystem::path& data) {
             worst[name] = std::max(worst[name], value);
         }
     }
-    row("A tap on the door as soon as it is live at start: the longest frame", worst.at("tap.start.frame"), "ms", 16.7);
-    row("A tap on the door at once after the cover lifts on the way back", worst.at("tap.back.frame"), "ms", 16.7);
+    // The game's own work is given beside each, as most of a whole frame is drawing.
+    row(fmt::format("A tap on the door as soon as it is live at start (own work {:.1f} ms)",
+                    worst.at("tap.start.work")),
+        worst.at("tap.start.frame"), "ms", 16.7);
+    row(fmt::format("A tap on the door at once after the cover lifts, way back (own work {:.1f} ms)",
+                    worst.at("tap.back.work")),
+        worst.at("tap.back.frame"), "ms", 16.7);
     row("Frames after the tap's before the door's sound is heard, at worst",
         std::max(worst.at("tap.start.sound"), worst.at("tap.back.sound")), "frames", 0);
 }
@@ -185,8 +190,16 @@ void measureGames(const std::filesystem::path& data) {
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
 }
 
+/// The machine's load average over the last minute: the figures are fair only beside it.
+void tellLoad(std::string_view when) {
+    std::array<double, 1> load{};
+    if (getloadavg(load.data(), 1) == 1)
+        fmt::print("Load average {}: {:.1f}\n", when, load[0]);
+}
+
 /// The rows of one part, or of all.
 void measureRows(std::string_view part) {
+    tellLoad("at the start");
     const TestServer server({.chat = false});
     const std::filesystem::path data = server.folder() / "game";
     const bool all = part.empty();
@@ -200,6 +213,7 @@ void measureRows(std::string_view part) {
         measureChat(data);
     if (all || part == "ranking")
         measureRanking(server, data);
+    tellLoad("at the end");
 }
 
 } // namespace

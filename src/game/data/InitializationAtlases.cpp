@@ -4,9 +4,7 @@
 #include "game/GlobalVars.h"
 #include "game/data/Assets.h"
 #include "game/data/CardImgs.h"
-#include "game/data/GameSettings.h"
 #include "game/data/TexturLoader.h"
-#include "game/utils/AppsUtil.h"
 
 #include <algorithm>
 #include <array>
@@ -19,12 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 8> EXCLUDED_LIST{Assets::UP_STAIR_BG, Assets::HALL_BG, Assets::VAULT_BG,
                                                         Assets::LIBRARY_BG,  "atlas_8",       "atlas_9",
                                                         "atlas_10",          "atlas_11"};
-
-std::size_t batchSizeFor(int atlasesType) {
-    if (atlasesType == InitializationAtlases::NOSRMAL_ATLASES)
-        return 7;
-    return AppsUtil::isIOS() && GameSettings::stageWidth() == InitializationAtlases::SMALL_ATLASES ? 1 : 6;
-}
 
 std::function<void()> announce(const Event<>& event) {
     return [&event] { InitializationProgress::dispatchEvent(event); };
@@ -52,15 +44,18 @@ void InitializationAtlases::atlasLoaded(const std::string& file) {
         getAsset(*this, file, callback); // an earlier callback may have released the file again
 }
 
+// All at once: the cover waits for nearly every file of the list, and the decoding queue keeps the bytes in hand within
+// its budget. Batches, each begun when the one before had arrived whole, kept the workers idle while the main thread
+// put the last of a batch on the GPU.
 void InitializationAtlases::startLoading() {
     InitializationAtlases& self = instance();
-    self.batchSize_ = batchSizeFor(self.atlasesType_);
     try {
         self.buildList();
     } catch (const std::runtime_error& error) {
         return InitializationProgress::contentFailed(error.what());
     }
-    self.startBatch();
+    for (const std::string& file : std::vector(self.list_))
+        getAsset(self, file, [&self] { self.loadingControlCenter(); });
 }
 
 // The list is what the descriptions promise rather than what the folder holds, so a missing file is noticed and named.
@@ -88,13 +83,6 @@ void InitializationAtlases::buildList() {
     std::ranges::for_each(files, enlist);
 }
 
-void InitializationAtlases::startBatch() {
-    const std::size_t first = started_;
-    const std::size_t end = started_ = std::min(started_ + batchSize_, list_.size());
-    for (std::size_t index = first; index < end; ++index)
-        getAsset(*this, list_[index], [this] { loadingControlCenter(); });
-}
-
 void InitializationAtlases::loadingControlCenter() {
     ++arrived_;
     for (Group& group : groups_)
@@ -102,8 +90,6 @@ void InitializationAtlases::loadingControlCenter() {
             std::exchange(group.action, {})();
     if (arrived_ == list_.size())
         checkToLoadedAtlases();
-    else if (arrived_ == started_)
-        startBatch();
 }
 
 void InitializationAtlases::startInitGameView() {

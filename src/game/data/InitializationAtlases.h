@@ -12,8 +12,8 @@
 
 namespace hd {
 
-/// Loads the files of the texture set: each once however many ask for it, and at start-up all but the rooms, in
-/// batches, announcing every group of atlases as soon as it is complete.
+/// Loads the files of the texture set: each once however many ask for it, and at start-up all but the rooms, announcing
+/// every group of atlases as soon as it is complete.
 class InitializationAtlases final : public Owner, public Instance<InitializationAtlases> {
 public:
     static constexpr int SMALL_ATLASES = 1024;
@@ -37,7 +37,6 @@ private:
 
     void atlasLoaded(const std::string& file);
     void buildList();
-    void startBatch();
     void loadingControlCenter();
     void checkToLoadedAtlases();
     void drawCardIcon();
@@ -48,8 +47,6 @@ private:
 
     std::vector<std::string> list_;
     std::vector<Group> groups_;
-    std::size_t batchSize_ = 0;
-    std::size_t started_ = 0;
     std::size_t arrived_ = 0;
     bool gameViewAsked_ = false;
     Latch gameName_{2}; ///< the title's atlas, the card icon

@@ -32,10 +32,10 @@ std::filesystem::path fileOf(std::string_view name) {
 
 } // namespace
 
-// Not while the game starts, when the pictures are being read and decoded: the effects are not heard before the cover
-// lifts.
+// Not while the game starts, when the pictures are being read and decoded, but as soon as they are all in place and the
+// cover begins to lift: a second later, when it has, a tap on the castle may want its sound.
 SoundController::SoundController() {
-    InitializationProgress::once(InitializationEvent::REMOVED_BLACK_LOCK, this, [this] {
+    InitializationProgress::once(InitializationEvent::REMOVE_BLACK_LOCK, this, [this] {
         effectsWanted_ = true;
         for (const std::string_view name : EFFECTS)
             keepDecoded(name);

@@ -56,11 +56,19 @@ void Mixer::preload(const std::filesystem::path& file) {
     if (effects_.contains(file) || !preloading_.insert(file).second)
         return;
     scheduler().inBackground(
-        *this, [file] { return decode(file); },
-        [this, file](Effect effect) {
-            if (preloading_.erase(file) > 0)
-                effects_.try_emplace(file, std::move(effect));
-        });
+        *this, [file] { return decode(file); }, [this, file](Effect effect) { arrived(file, std::move(effect)); });
+}
+
+void Mixer::arrived(const std::filesystem::path& file, Effect effect) {
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+        if (waiting->second.file == file && effect)
+            Mix_PlayChannel(waiting->first, effect.get(), std::max(waiting->second.times, 1) - 1);
+        waiting = waiting->second.file == file ? waiting_.erase(waiting) : std::next(waiting);
+    }
+    if (preloading_.erase(file) > 0)
+        effects_.try_emplace(file, std::move(effect));
+    else if (effect && playing(effect))
+        ending_.push_back(std::move(effect));
 }
 
 void Mixer::release(const std::filesystem::path& file) {
@@ -87,14 +95,20 @@ bool Mixer::playing(const Effect& effect) {
 }
 
 void Mixer::playEffect(const std::filesystem::path& file, int channel, int times) {
+    stopEffect(channel);
+    // Decoding it once more here would hold up the frame, the longer as the worker's decoding keeps the decoders.
+    if (!effects_.contains(file) && preloading_.contains(file)) {
+        waiting_[channel] = {file, times};
+        return;
+    }
     if (!effects_.contains(file))
         effects_[file] = decode(file);
-    stopEffect(channel);
     if (const Effect& effect = effects_[file])
         Mix_PlayChannel(channel, effect.get(), std::max(times, 1) - 1);
 }
 
 void Mixer::stopEffect(int channel) {
+    waiting_.erase(channel);
     Mix_HaltChannel(channel);
 }
 

@@ -35,12 +35,20 @@ public:
 private:
     using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
 
+    /// An effect asked for while it was still being decoded ahead.
+    struct Waiting {
+        std::filesystem::path file;
+        int times = 1;
+    };
+
     static Effect decode(const std::filesystem::path& file);
     static bool playing(const Effect& effect);
+    void arrived(const std::filesystem::path& file, Effect effect);
 
     std::map<std::filesystem::path, Effect> effects_;
     std::set<std::filesystem::path> preloading_;
-    std::vector<Effect> ending_; ///< released while they played
+    std::map<int, Waiting> waiting_; ///< by channel
+    std::vector<Effect> ending_;     ///< released while they played
     Handle<Mix_Music, Mix_FreeMusic> music_;
 };
 

@@ -51,10 +51,14 @@ std::function<Date()> calendarFrom(std::optional<Date> launchDate) {
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), scheduler_(calendarFrom(options_.date)),
-      random_(options_.seed ? *options_.seed : Random::freshSeed()), screen_(std::make_unique<Screen>(options_)),
+      random_(options_.seed ? *options_.seed : Random::freshSeed()),
+      screen_(std::make_unique<Screen>(options_, [this](Size stage) { decodeSplash(stage); })),
       audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
       fonts_(std::make_unique<Fonts>(options_.contentDirectory / "fonts")),
       stage_(std::make_unique<Stage>(screen_->stageSize(), *screen_)) {
+    // The stage was foreseen before the window opened, but a screen of many pixels to a point can make it larger.
+    if (splash_ && splashStage_ != screen_->stageSize())
+        decodeSplash(screen_->stageSize());
     mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
     nextTrim_ = TRIM_INTERVAL;
     if (options_.mode == Mode::Desktop)
@@ -98,11 +102,13 @@ void Runtime::readFile(const Owner& owner, const std::filesystem::path& file,
         owner, [file] { return readWholeFile(file); }, std::move(done));
 }
 
-void Runtime::showSplash(const std::filesystem::path& picture) {
-    if (options_.mode != Mode::Desktop)
+// As the window begins to open, which takes about as long as the decoding.
+void Runtime::decodeSplash(Size screen) {
+    const std::filesystem::path& picture = options_.splash;
+    if (options_.mode != Mode::Desktop || picture.empty())
         return;
+    splashStage_ = screen;
     const Size whole = Bitmap::measure(picture);
-    const Size screen = stage_->stageSize();
     const double zoom = std::max(screen.width / whole.width, screen.height / whole.height);
     // The picture is decoded at the size shown. Its corner lies on a whole pixel of the screen, and so, as nearly as
     // the picture's own pixels allow, do the edges of the part decoded: the GPU then draws that part pixel for pixel,
@@ -133,7 +139,8 @@ void Runtime::run() {
         screen_->show(*splash);
     launch();
     EventPump events(*this, *screen_);
-    steps_ = stepsDue();
+    // The first frame is the step that is due now rather than the next: it need not wait up to a sixtieth of a second.
+    steps_ = std::max<std::int64_t>(stepsDue() - 1, 0);
     while (!quitting_) {
         if (active_)
             waitForStep(steps_ + 1);

@@ -65,10 +65,6 @@ public:
     void readFile(const Owner& owner, const std::filesystem::path& file,
                   std::function<void(std::optional<std::string>)> done);
 
-    /// Has run() show a picture file as it begins, zoomed to cover the screen, until the first frame. The picture is
-    /// decoded meanwhile, so that the game may be built in that time. Throws std::runtime_error when the file is no
-    /// picture.
-    void showSplash(const std::filesystem::path& picture);
     /// Exits when the present frame is over.
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -99,6 +95,9 @@ public:
     void catchErrors(const std::function<void()>& action);
 
 private:
+    /// Begins to decode the splash of the options for a stage of that size. Throws std::runtime_error when the file
+    /// is no picture.
+    void decodeSplash(Size stage);
     std::int64_t stepsDue() const;
     void waitForStep(std::int64_t step) const;
     void catchUp();
@@ -113,8 +112,9 @@ private:
     std::chrono::steady_clock::time_point launchTime_ = std::chrono::steady_clock::now();
     Scheduler scheduler_;
     SharedRandom random_;
-    std::unique_ptr<Screen> screen_;
     std::unique_ptr<Image> splash_; ///< until run() shows it
+    Size splashStage_;              ///< for which it is decoded
+    std::unique_ptr<Screen> screen_;
     Audio audio_;
     std::unique_ptr<Fonts> fonts_;
     Juggler juggler_;

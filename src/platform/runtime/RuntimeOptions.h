@@ -28,6 +28,9 @@ struct RuntimeOptions {
     std::string title;
     /// A picture for the window's icon, if any.
     std::filesystem::path icon;
+    /// A picture that run() shows as it begins, zoomed to cover the stage, until the first frame; none if empty. It is
+    /// decoded while the window opens. On the desktop only.
+    std::filesystem::path splash;
     /// A resizable window of this size; without one, the whole screen.
     std::optional<Size> windowSize;
     /// The payload of the INVOKE event.

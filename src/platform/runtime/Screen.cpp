@@ -16,7 +16,12 @@ double longestSideBeside(double other) {
 
 } // namespace
 
-Screen::Screen(const RuntimeOptions& options) : options_(options) {
+Screen::Screen(const RuntimeOptions& options, const std::function<void(Size stage)>& opening) : options_(options) {
+    if (onDesktop())
+        window_ = std::make_unique<Window>(options_, [&opening](Size windowSize) {
+            if (opening)
+                opening(roomIn(windowSize));
+        });
     resize(onDesktop() ? window().size() : options.windowSize.value_or(USUAL_SIZE));
     fitStage();
 }
@@ -29,9 +34,13 @@ Window& Screen::window() {
     return *window_;
 }
 
+Size Screen::roomIn(Size windowSize) {
+    return {std::min(windowSize.width, longestSideBeside(windowSize.height)),
+            std::min(windowSize.height, longestSideBeside(windowSize.width))};
+}
+
 void Screen::fitStage() {
-    const Size room{std::min(windowSize_.width, longestSideBeside(windowSize_.height)),
-                    std::min(windowSize_.height, longestSideBeside(windowSize_.width))};
+    const Size room = roomIn(windowSize_);
     const double longerSide = std::max(room.width, room.height);
     const double keptSide = std::max(stageSize_.width, stageSize_.height);
     const Size scaled = keptSide > 0 ? room * (keptSide / longerSide) : room;

@@ -4,6 +4,8 @@
 #include "platform/display/Keyboard.h"
 #include "platform/runtime/RuntimeOptions.h"
 
+#include <functional>
+
 namespace hd {
 
 class DisplayObject;
@@ -13,7 +15,8 @@ class Window;
 /// window is only opened when the first picture is asked for.
 class Screen : public Keyboard::Host {
 public:
-    explicit Screen(const RuntimeOptions& options);
+    /// On the desktop the window opens at once; `opening` is told the stage that it will most likely hold.
+    explicit Screen(const RuntimeOptions& options, const std::function<void(Size stage)>& opening = {});
     ~Screen() override;
 
     Window& window();
@@ -39,6 +42,8 @@ public:
     void setClipboard(const std::string& text) override;
 
 private:
+    /// What the stage may have of a window of that size.
+    static Size roomIn(Size windowSize);
     bool onDesktop() const { return options_.mode == RuntimeOptions::Mode::Desktop; }
     Matrix stageToWindow() const;
     int record(DisplayObject& root, std::optional<Rect> part = {});

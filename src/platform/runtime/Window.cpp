@@ -18,7 +18,7 @@ const char* visibleDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
 }
 
-SDL_Window* createWindow(const RuntimeOptions& options) {
+SDL_Window* createWindow(const RuntimeOptions& options, const std::function<void(Size)>& opening) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode size{.w = SMALLEST_SIDE, .h = SMALLEST_SIDE};
     if (!onDesktop(options)) {
@@ -31,6 +31,8 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_GetDesktopDisplayMode(0, &size);
     }
+    if (opening)
+        opening({static_cast<double>(size.w), static_cast<double>(size.h)});
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
@@ -63,12 +65,17 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const RuntimeOptions& options)
-    : video_(onDesktop(options)), window_(createWindow(options)), renderer_(*window_, onDesktop(options)) {
-    if (options.icon.empty())
+// The icon is decoded while the window opens.
+Window::Window(const RuntimeOptions& options, const std::function<void(Size)>& opening)
+    : video_(onDesktop(options)),
+      icon_(options.icon.empty()
+                ? std::future<Bitmap>()
+                : std::async(std::launch::async, [file = options.icon] { return Bitmap::load(file); })),
+      window_(createWindow(options, opening)), renderer_(*window_, onDesktop(options)) {
+    if (!icon_.valid())
         return;
     try {
-        setIcon(Bitmap::load(options.icon));
+        setIcon(icon_.get());
     } catch (const std::runtime_error& error) {
         logWarning("The window has no icon: {}", error.what());
     }

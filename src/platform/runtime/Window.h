@@ -6,14 +6,18 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <future>
+
 namespace hd {
 
 /// The system's window and the renderer that draws in it. Outside the desktop mode it is never seen, and needs no
 /// display.
 class Window {
 public:
-    /// Throws std::runtime_error when there is no display or no OpenGL.
-    explicit Window(const RuntimeOptions& options);
+    /// Opening a window takes a while. `opening` is told the size that the window will have, in pixels as far as can
+    /// be known before, when it begins. Throws std::runtime_error when there is no display or no OpenGL.
+    explicit Window(const RuntimeOptions& options, const std::function<void(Size)>& opening = {});
 
     Renderer& renderer() { return renderer_; }
     /// In pixels.
@@ -34,6 +38,7 @@ private:
     void setIcon(Bitmap icon);
 
     Video video_;
+    std::future<Bitmap> icon_; ///< until the window has it
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
 };

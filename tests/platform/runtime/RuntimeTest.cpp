@@ -214,5 +214,26 @@ TEST_F(DesktopTest, AnEffectFreedWhileItPlaysIsNotCutOff) {
     std::filesystem::remove(file);
 }
 
+// Decoding it again at once would hold up the frame, behind the worker that decodes it: it is heard when it arrives.
+TEST_F(DesktopTest, AnEffectPlayedWhileItIsDecodedAheadIsHeardWhenItArrives) {
+    const auto file = writeShortSound();
+    desktop.once(Runtime::FRAME_SHOWN, &application, [&] {
+        audio().preload(file);
+        audio().playEffect(file, 3, 100);
+        audio().playEffect(file, 4, 100);
+        audio().stopEffect(4);
+        EXPECT_FALSE(audio().playing(file)) << "not decoded yet";
+        desktop.addEventListener(Runtime::FRAME_SHOWN, &application, [&] {
+            if (audio().playing(file))
+                desktop.quit();
+        });
+    });
+    scheduler().after(application, 10s, [&] { desktop.quit(); });
+    desktop.run();
+    std::filesystem::remove(file);
+    EXPECT_EQ(Mix_Playing(3), 1);
+    EXPECT_EQ(Mix_Playing(4), 0) << "stopped before it arrived";
+}
+
 } // namespace
 } // namespace hd
