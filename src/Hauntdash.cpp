@@ -40,7 +40,7 @@ void Hauntdash::showSplash() {
 }
 
 void Hauntdash::startServices() {
-    DB::setAsideUnreadable();
+    DB::checkStoredFiles();
     ProfileUtil::initialize();
     GameCenterController::init();
     StatisticsSender::initialize();
