@@ -183,9 +183,9 @@ TEST_F(Storage, WhatAPlayerMakesOrFinishesIsOnTheDiskAtOnce) {
     go();
     for (int grab = 0; grab < 6; ++grab)
         grabRight();
-    device.tap(waitFor(localize("settings.close")));
-    device.advanceFrames();
+    waitFor(localize("tutorial.end"));
     EXPECT_EQ(disk.read("profiles")["Ann"]["achivements"]["complete_tutorial"], Value("unlocked"));
+    device.tap(localize("settings.close"));
 
     waitForViewSwitch();
     go();
