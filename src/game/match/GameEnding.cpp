@@ -90,6 +90,7 @@ void GameEnding::continueSurvival() {
     globalVars().buttonGo->setVisible(false);
     // The grabs before the continue, the wrong one among them, belong to the game that is stored at its end.
     view_.controller().keepStatistics();
+    view_.controller().statistics().goOn();
     view_.gameRun().startNewGame();
 }
 
