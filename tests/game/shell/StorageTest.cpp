@@ -5,6 +5,7 @@
 #include "game/utils/DB.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "game/utils/StoredKeys.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
 
@@ -250,6 +251,15 @@ TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) 
                 fs::is_directory(folder / "board_Survival.unreadable-1"));
     EXPECT_TRUE(device.find(localize("error.read_local_data_error")));
     EXPECT_EQ(AppsUtil::getLives(), 0);
+
+    // The check knows every key that the game stores.
+    device.restart();
+    std::vector<std::string> all;
+    std::ranges::transform(STORED_KEYS, std::back_inserter(all),
+                           [](const StoredKey& key) { return std::string(key.name); });
+    garble(all);
+    EXPECT_EQ(launchAndCount(), std::ssize(all));
+    EXPECT_TRUE(std::ranges::all_of(all, setAside));
 }
 
 TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {
