@@ -99,6 +99,7 @@ public:
 
 private:
     friend class ValueWriter;
+    friend class CborWriter;
     Map& editEntries();
 
     static inline std::atomic<std::uint64_t> edits_{0};
