@@ -104,8 +104,10 @@ void AchievementTracker::initialize() {
     enterMissing();
 }
 
+// Marking one again changes nothing, and would have the store encode the profile for nothing.
 void AchievementTracker::markUnlocked(const Achievement& achievement) {
-    lockStates().set(achievement.id, Achievement::UNLOCKED);
+    if (Value states = lockStates(); states[achievement.id].asString() != Achievement::UNLOCKED)
+        states.set(achievement.id, Achievement::UNLOCKED);
 }
 
 Value AchievementTracker::lockStates() const {
