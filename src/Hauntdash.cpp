@@ -44,7 +44,7 @@ std::filesystem::path Hauntdash::splash(const std::filesystem::path& contentDire
 }
 
 void Hauntdash::startServices() {
-    DB::setAsideUnreadable();
+    DB::checkStoredFiles();
     ProfileUtil::initialize();
     GameCenterController::init();
     StatisticsSender::initialize();

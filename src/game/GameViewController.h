@@ -54,6 +54,8 @@ public:
     bool isDecidedByKnockout() const { return rounds_.isDecidedByKnockout(); }
     /// In an online room every round, the last too, ends in NEW_ROUND; the table then waits for this call.
     void dealOrEndGame() { rounds_.dealOrEndGame(); }
+    /// Stores a game whose outcome is decided, before its last round has played out and its results are shown.
+    void settleGame() { ending_.settle(); }
     /// Clears the table without results, and without offering another game.
     void abandonGame();
 

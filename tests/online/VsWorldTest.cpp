@@ -248,6 +248,7 @@ TEST_F(VsWorldTest, TwoPlayersShareTheRoundsBoard) {
     startGame(5s);
     while (waitForCard())
         grab(rightFigure());
+    waitFor("statistics.all_score");
     const int annsScore = std::stoi(text("statistics.all_score"));
     EXPECT_GT(annsScore, std::stoi(text("statistics.right"))) << "the chain that time cut short is paid";
     for (const std::string& board : {round.gameName, std::string("vs_world")})

@@ -130,8 +130,11 @@ TEST_F(Survival, AWrongGrabCostsNoPointAndEndsTheGame) {
 
 TEST_F(Survival, AnOfferLeftOpenIsNoTimeOfPlay) {
     std::optional<double> elapsed;
+    Milliseconds span{};
     GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, &listening, [&](const GameResult& result) {
-        elapsed = result.players.front().statisticResult.elapsedTime;
+        const StatisticResult& own = result.players.front().statisticResult;
+        elapsed = own.elapsedTime;
+        span = own.endTime - own.startTime;
     });
     waitForTheEnd();
     device.advance(40s);
@@ -144,6 +147,7 @@ TEST_F(Survival, AnOfferLeftOpenIsNoTimeOfPlay) {
     ASSERT_TRUE(elapsed.has_value());
     EXPECT_NEAR(*elapsed, 18, 0.1);
     EXPECT_NEAR(FScoreboard("Survival").getScore(0).time, 18, 0.1);
+    EXPECT_NEAR(Seconds(span).count(), 18, 0.1) << "the uploaded start and end, too";
 }
 
 TEST_F(Survival, ACardThatIsGrabbedWhileTheLastFigureReturnsIsStillTimed) {

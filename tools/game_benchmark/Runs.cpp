@@ -13,6 +13,7 @@
 #include "game/ui/control/RankTable.h"
 #include "game/ui/screens/ChatScreen.h"
 #include "game/utils/AppsUtil.h"
+#include "game/utils/ProfileUtil.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/List.h"
 #include "views/GameView.h"
@@ -187,6 +188,33 @@ void goBackToCastle(Script& script, const std::shared_ptr<Seconds>& longest) {
     });
 }
 
+/// A game of one card against a computer player, by a player of long standing, whose statistics hold a grab of
+/// every card of a thousand games. Keeps the longest frame in the time after the last grab, in which the game's end is
+/// stored, before its figures have landed; then waits for the results.
+void endGameOfLongStanding(Script& script) {
+    constexpr int GRABS = 20'000;
+    script.act([] {
+        Value statistics = ProfileUtil::getActiveProfileStatistics();
+        for (const char* record : {"grabsTime", "Hotseat"}) {
+            Value grabs = std::string_view(record) == "grabsTime" ? statistics.listAt(record)
+                                                                  : statistics.mapAt(record).listAt("grabsTime");
+            for (int grab = 0; grab < GRABS; ++grab)
+                grabs.push(Value::map({{"time", 400 + grab % 900}, {"isRight", grab % 7 != 0}}));
+        }
+        gameSettings().maxCardsShown = 1;
+        MainUI::instance().dispatchEvent(UIEvent::CONFIGURED, GameConfiguration{.players = 2, .ai = {{"Rival", 1}}});
+        ButtonActions::dispatchButtonAction(ButtonActionEvents::CLICK_GO_BUTTON);
+    });
+    script.until([] { return GameViewController::instance().isRoundOpen() && CardPlace::cardVisible(); });
+    script.startRecording().act(
+        [] { GameViewController::instance().giveFigure(0, GameRun::instance().currentCard->correctFigure()); });
+    script.wait(0.3s).report([](const Frames& frames) {
+        tell("end.work", percentile(frames, 1, &Runtime::FrameCost::work));
+        tell("end.frame", percentile(frames, 1, wholeFrame));
+    });
+    script.until([] { return MainUI::instance().visible() && MainUI::activeScreenId() == MainUI::GAME_OVER; }).wait(3s);
+}
+
 /// The castle, the table of six, a touch and the options over the table; then back to the castle by the corner menu,
 /// the table with a new game, and back to the castle again.
 void playScenes(Script& script, bool timed) {
@@ -205,8 +233,11 @@ void playScenes(Script& script, bool timed) {
     script.wait(3s).act(enterTable).wait(3s).act([] { startGameOfSix(3); }).wait(2s);
     goBackToCastle(script, longest);
     script.wait(2s).report([longest](const Frames&) { tell("back.frame", inMilliseconds(*longest)); });
-    if (timed)
+    if (timed) {
+        script.act(enterTable).wait(3s);
+        endGameOfLongStanding(script);
         measureMinimised(script);
+    }
 }
 
 /// Whether a tap on the middle of what is shown of that name would reach it.

@@ -13,6 +13,7 @@
 #include "game/ui/Prompts.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/utils/Ads.h"
+#include "game/utils/DB.h"
 #include "game/utils/Encoder.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
@@ -62,6 +63,7 @@ GameEnding::GameEnding(GameView& view) : view_(view) {
 
 void GameEnding::reset() {
     abandonOffer();
+    settled_ = false;
     pending_.cancel();
     if (std::exchange(resultsEntering_, false)) {
         MainUI::instance().setX(0);
@@ -88,6 +90,7 @@ void GameEnding::continueSurvival() {
     globalVars().buttonGo->setVisible(false);
     // The grabs before the continue, the wrong one among them, belong to the game that is stored at its end.
     view_.controller().keepStatistics();
+    view_.controller().statistics().goOn();
     view_.gameRun().startNewGame();
 }
 
@@ -108,12 +111,19 @@ void GameEnding::gameOver() {
 }
 
 void GameEnding::closeGame() {
-    GameViewController& controller = view_.controller();
     SettingsContainer::close();
     GameRun::setRunning(false);
     GameRun::roundTimer().resetClock();
     globalVars().showAd = true;
     SoundController::playSound(SoundController::GAME_END);
+    settle();
+}
+
+void GameEnding::settle() {
+    if (std::exchange(settled_, true))
+        return;
+    GameViewController& controller = view_.controller();
+    globalVars().bonusGame->timerComplete();
     controller.statistics().stop();
     controller.dispatchEvent(GameViewController::SETTLING_SCORES);
 
@@ -123,7 +133,8 @@ void GameEnding::closeGame() {
     if (gameSettings().isSingleplayerGame() && own.allScore() > 0)
         sendBestScore(own.name, own.allScore());
     submitToLeaderboard(own.allScore());
-    // The upload queue stores itself on this event, and the achievements that it brings are in the profile.
+    // The upload queue takes the game on this event, and the achievements that it brings are in the profile: all of it
+    // is stored in one step.
     GameActions::dispatchGameAction(GameActionsEvents::GAME_RESULT_UPDATED, result);
     ProfileUtil::store();
 }
@@ -167,13 +178,21 @@ void GameEnding::bringInResults() {
     resultsEntering_ = true;
     menus.setVisible(false);
     globalVars().settingsContainer->setTouchable(false);
+    // Not before the game is on the disk, which it is long before, unless the disk is slow.
     juggler().delayCall(pending_, RESULTS_DELAY, [this, &menus] {
-        MainUI::show(MainUI::GAME_OVER);
-        menus.setX(GameSettings::stageWidth());
-        juggler().tween(menus, RESULTS_SLIDE).ownedBy(pending_).to(Prop::x, 0).ease(Ease::InOutBounce).then([&, this] {
-            resultsEntering_ = false;
-            menus.dispatchEvent(UIEvent::GAMEOVER_ANIMATION_FINISHED);
-            globalVars().settingsContainer->setTouchable(true);
+        DB::whenStored(pending_, [this, &menus] {
+            MainUI::show(MainUI::GAME_OVER);
+            menus.setX(GameSettings::stageWidth());
+            juggler()
+                .tween(menus, RESULTS_SLIDE)
+                .ownedBy(pending_)
+                .to(Prop::x, 0)
+                .ease(Ease::InOutBounce)
+                .then([&, this] {
+                    resultsEntering_ = false;
+                    menus.dispatchEvent(UIEvent::GAMEOVER_ANIMATION_FINISHED);
+                    globalVars().settingsContainer->setTouchable(true);
+                });
         });
     });
 }

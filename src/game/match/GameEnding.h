@@ -17,6 +17,9 @@ public:
     /// Calls off a results screen or a popup that has not come yet. A game that still waits for the answer to
     /// its continue offer ends here, and is stored.
     void reset();
+    /// Fixes the game's results and stores them, with the player's statistics, achievements, board and upload, as one
+    /// step. It comes as soon as the outcome is decided, and at the latest with the game's end; once in a game.
+    void settle();
 
 private:
     void onGameOver();
@@ -34,6 +37,7 @@ private:
     Weak<SaveMeScreen> offer_;
     Scope pending_;
     bool resultsEntering_ = false;
+    bool settled_ = false;
 };
 
 } // namespace hd

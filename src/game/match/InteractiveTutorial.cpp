@@ -12,6 +12,7 @@
 #include "game/match/TutorialHand.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/DB.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Alert.h"
@@ -190,6 +191,8 @@ void InteractiveTutorial::onAnswer(const Answer& answer) {
     hand_->stopMoving();
     const bool handWasVisible = script_.handWasVisible();
     const Step step = script_.onAnswer(answer.correct);
+    if (step == Step::End)
+        finish();
     gameBus().once(GameEvent::NEW_ROUND, &run_, [this, step] { nextCard(step); });
     if (!answer.correct) {
         scheduler().after(run_, PAUSE_AFTER_MISTAKE, [=, this] { onWrongAnswer(handWasVisible); });
@@ -233,15 +236,21 @@ void InteractiveTutorial::closeCallout() {
         callout_->close();
 }
 
+// The grab that completes the last task finishes the tutorial, and it is stored then, before its closing words show.
+void InteractiveTutorial::finish() {
+    gameBus().dispatchEvent(GameEvent::TUTORIAL_CLOSED);
+    ProfileUtil::store();
+}
+
 void InteractiveTutorial::showClosingAlert() {
     gameBus().dispatchEvent(GameEvent::GAME_PAUSED);
-    Alert::show(localize("tutorial.end"), localize("settings.tutorial"),
-                {{localize("settings.close"), guard([this] { goOnToSurvival(); })}});
+    DB::whenStored(run_, [this] {
+        Alert::show(localize("tutorial.end"), localize("settings.tutorial"),
+                    {{localize("settings.close"), guard([this] { goOnToSurvival(); })}});
+    });
 }
 
 void InteractiveTutorial::goOnToSurvival() {
-    gameBus().dispatchEvent(GameEvent::TUTORIAL_CLOSED);
-    ProfileUtil::store();
     globalVars().toStartScreen = false;
     coverTable(*this, [this] {
         gameBus().dispatchEvent(GameEvent::GAME_RESET);

@@ -56,6 +56,7 @@ private:
     void showCallout(std::string_view key);
     void closeCallout();
 
+    void finish();
     void showClosingAlert();
     void goOnToSurvival();
     void uncoverWhenRoomIsLoaded(std::function<void()> then);

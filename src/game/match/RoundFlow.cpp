@@ -156,9 +156,14 @@ void RoundFlow::checkRoundOver() {
         endRound();
 }
 
+// A game round one device is decided with its last grab, and stored then: a crash during the last round's flights
+// must not take it.
 void RoundFlow::endRound() {
-    if (!gameSettings().isSingleplayerGame() && (enabledPlayers() <= 1 || view_.gameRun().isDeckFinished()))
+    if (!gameSettings().isSingleplayerGame() && (enabledPlayers() <= 1 || view_.gameRun().isDeckFinished())) {
         GameViewController::setGameIsOver(true);
+        if (gameSettings().gameMode() == GameMode::Hotseat && !GameViewController::isInteractiveTutorialStarted())
+            view_.controller().settleGame();
+    }
     if (!std::exchange(open_, false))
         return;
     GameActions::dispatchGameAction(GameActionsEvents::LOCK_FIGURES);

@@ -67,8 +67,7 @@ void AuthenticationHandler::requestOnlineId() {
                          goOn = goOn](const ScriptAnswer& answer) mutable {
         if (const std::string id = answer.response.value_or(Value())["userId"].asString().value_or(""); !id.empty()) {
             settings.set(ONLINE_ID, id);
-            ProfileUtil::saveProfiles();
-            DB::save();
+            ProfileUtil::store();
         }
         goOn(answer);
     };

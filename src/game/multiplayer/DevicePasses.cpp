@@ -23,7 +23,7 @@ void keepDevicePass(const std::string& encodedName, const std::string& pass) {
     if (!passes.isMap())
         passes = DB::saveObject(DEVICE_PASSES, Value::map());
     passes.mapAt(serverAccess().url).set(encodedName, pass);
-    DB::save({DEVICE_PASSES});
+    DB::commit();
 }
 
 } // namespace hd

@@ -50,8 +50,7 @@ bool ProfileTransfer::import(const Value& document, const std::string& onlineId)
     // Whatever the document says, it is this id that signs the player in.
     ProfileUtil::getActiveProfileSettings().set(ONLINE_ID, onlineId);
 
-    ProfileUtil::saveProfiles();
-    DB::save();
+    ProfileUtil::store();
     return true;
 }
 

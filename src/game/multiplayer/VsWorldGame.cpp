@@ -8,6 +8,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/app42/App42.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/DB.h"
 #include "game/utils/Encoder.h"
 #include "views/GameView.h"
 #include "views/game_view/ButtonGo.h"
@@ -94,8 +95,11 @@ void VsWorldGame::onGameOver() {
     const VsWorldStatistics statistics = getStatistics();
     if (std::isfinite(statistics.fastestAns))
         Multiplayer::app42().saveUserScore(*this, gameName_, Encoder::encode(multiplayer().player()), statistics.score);
-    MainUI::show(MainUI::VSWORLD);
-    multiplayer().dispatchEvent(MultiplayerEvent::MULTIPLAYER_TOURNAMENT_GAME_FINISHED, statistics);
+    // The results show once the game is on the disk.
+    DB::whenStored(*this, [statistics] {
+        MainUI::show(MainUI::VSWORLD);
+        multiplayer().dispatchEvent(MultiplayerEvent::MULTIPLAYER_TOURNAMENT_GAME_FINISHED, statistics);
+    });
     deactivate();
 }
 

@@ -96,16 +96,17 @@ void AppsUtil::createProfile(const std::string& name) {
         setLives(1);
     if (DB::getObject(RATE_DATA).isNull())
         DB::saveObject(RATE_DATA, Value::map({{"isRated", false}}));
-    ProfileUtil::saveProfiles();
-    DB::save({DB::PROFILES, LIVES_DATA, RATE_DATA});
+    ProfileUtil::store();
 }
 
 int AppsUtil::getLives() {
     return DB::getObject(LIVES_DATA).asInt(0, MAX_LIVES).value_or(0);
 }
 
+// A life spent or earned is stored at once, as one step with whatever came with it.
 void AppsUtil::setLives(int lives) {
     DB::saveObject(LIVES_DATA, lives);
+    DB::commit();
 }
 
 bool AppsUtil::canBeRated() {
@@ -119,9 +120,10 @@ void AppsUtil::showRateIt(std::function<void()> rated) {
     runtime().openUrl(reviewLink(), MainUI::instance(), [rated = std::move(rated)](bool opened) {
         if (!opened)
             return;
-        if (!isAppAlreadyRated())
-            setLives(getLives() + LIVES_FOR_RATING);
+        const bool firstRating = !isAppAlreadyRated();
         DB::saveObject(RATE_DATA, DB::getObject(RATE_DATA).set("isRated", true));
+        if (firstRating)
+            setLives(getLives() + LIVES_FOR_RATING);
         if (rated)
             rated();
     });

@@ -1,45 +1,56 @@
 #include "game/utils/DB.h"
 
 #include "game/utils/AppsUtil.h"
-#include "game/utils/FScoreboard.h"
-#include "game/utils/StatisticsSender.h"
+#include "game/utils/StoredKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/ResourceManager.h"
 
 namespace hd {
 
 namespace {
-constexpr std::string_view UNREADABLE = "error.read_local_data_error";
 
-/// Every key that the game stores, besides the boards.
-constexpr std::string_view KEYS[]{"profiles",
-                                  "firstLaunch",
-                                  "lives",
-                                  "rate",
-                                  "prev_popup",
-                                  "rate_alert",
-                                  "facebook_invite",
-                                  "world_cup_popup_data",
-                                  "inGameHints",
-                                  "userSettings",
-                                  "isPushNotificationRegistered",
-                                  "gamesToSend",
-                                  "errors",
-                                  "deviceID",
-                                  "skipDeviceInfo",
-                                  "device_passes"};
+constexpr std::string_view UNREADABLE = "error.read_local_data_error";
+constexpr std::string_view OLDER_USED = "error.older_local_data_used";
+/// How soon a change reaches the writer, at most.
+constexpr Milliseconds CHECK_INTERVAL = 100ms;
+/// How soon a write that failed is tried again, unless something else is stored first; each failure in a row waits
+/// twice as long, up to the last.
+constexpr Milliseconds FIRST_RETRY = 3s;
+constexpr Milliseconds LAST_RETRY = 1min;
+
+const StoredKey& declared(std::string_view name) {
+    if (const StoredKey* key = findStoredKey(name))
+        return *key;
+    throw std::logic_error(fmt::format("\"{}\" is not a stored key.", name));
+}
+
 } // namespace
 
-DB::DB() : folder_(runtime().dataDirectory()) {}
+DB::DB() : folder_(runtime().dataDirectory()), lostChanges_(folder_.isIncomplete()) {
+    writer_ = std::make_unique<StoreWriter>(
+        runtime().dataDirectory(),
+        [this, mailbox = scheduler().mailbox()](const ValueFolder::Failure& failure, std::uint64_t tried) {
+            mailbox(guard([this, failure, tried] { onReport(failure, tried); }));
+        });
+    scheduler().waitAlsoFor(*this, [this] { writer_->waitUntilIdle(); });
+    scheduleCheck();
+}
+
+DB::~DB() {
+    writer_.reset();
+}
 
 Value DB::getObject(std::string_view name, Value defaultValue) {
+    declared(name);
     DB& self = instance();
     if (const auto cached = self.cache_.find(name); cached != self.cache_.end())
         return cached->second.isNull() ? defaultValue : cached->second;
     try {
-        if (Value stored = self.folder_.read(name); !stored.isNull())
-            return saveObject(name, std::move(stored));
+        if (Value stored = self.folder_.read(name); !stored.isNull()) {
+            self.handedOver_.insert_or_assign(std::string(name), stored.toCbor());
+            return self.cache_.insert_or_assign(std::string(name), std::move(stored)).first->second;
+        }
     } catch (const std::runtime_error& error) {
         logWarning("{}", error.what());
         AppsUtil::log(UNREADABLE);
@@ -48,72 +59,113 @@ Value DB::getObject(std::string_view name, Value defaultValue) {
 }
 
 Value DB::saveObject(std::string_view name, Value value) {
-    return instance().cache_.insert_or_assign(std::string(name), std::move(value)).first->second;
+    declared(name);
+    DB& self = instance();
+    self.replaced_ = true;
+    return self.cache_.insert_or_assign(std::string(name), std::move(value)).first->second;
+}
+
+void DB::commit() {
+    instance().handOver();
+}
+
+void DB::whenStored(const Owner& owner, std::function<void()> then) {
+    DB& self = instance();
+    self.handOver();
+    if (self.tried_ >= self.given_)
+        return then();
+    self.waiting_.emplace(self.given_, owner.guard(std::move(then)));
 }
 
 void DB::save() {
     DB& self = instance();
-    if (self.write({self.cache_.begin(), self.cache_.end()}))
-        self.folder_.setIncomplete(false);
-}
-
-void DB::save(std::initializer_list<std::string_view> names) {
-    DB& self = instance();
-    std::vector<Entry> values;
-    for (const std::string_view name : names)
-        if (const auto value = self.cache_.find(name); value != self.cache_.end())
-            values.emplace_back(*value);
-    self.write(values);
-}
-
-void DB::store(std::string_view name, const Value& value) {
-    instance().write({{std::string(name), value}});
+    self.handOver();
+    self.writer_->waitUntilIdle();
 }
 
 bool DB::takeLostChanges() {
-    const ValueFolder& folder = instance().folder_;
-    const bool lost = folder.isIncomplete();
-    folder.setIncomplete(false);
-    return lost;
+    DB& self = instance();
+    // The writer takes the mark away once nothing is left unstored.
+    self.given_ = self.writer_->write({});
+    return std::exchange(self.lostChanges_, false);
 }
 
-void DB::setAsideUnreadable() {
-    const auto isStored = [](std::string_view key) {
-        return std::ranges::count(KEYS, key) > 0 || key.starts_with(FScoreboard::KEY_PREFIX);
-    };
-    // What the player would miss: their profiles, records and lives. The rest has its defaults.
-    const auto wouldBeMissed = [](std::string_view key) {
-        return key == PROFILES || key == StatisticsSender::GAMES || key == AppsUtil::LIVES_DATA ||
-               key.starts_with(FScoreboard::KEY_PREFIX);
-    };
-    if (std::ranges::any_of(instance().folder_.setAsideUnreadable(isStored), wouldBeMissed))
-        AppsUtil::log(UNREADABLE);
-}
-
-// A full disk fails every changed key alike: one line says so for all of them.
-bool DB::write(const std::vector<Entry>& values) {
-    std::vector<std::string_view> failed;
-    std::string firstError;
-    for (const auto& [name, value] : values) {
-        try {
-            folder_.write(name, value);
-        } catch (const std::runtime_error& error) {
-            if (failed.empty())
-                firstError = error.what();
-            failed.push_back(name);
+void DB::checkStoredFiles() {
+    DB& self = instance();
+    std::vector<ValueFolder::Unreadable> unreadable;
+    ValueFolder::Encoded left =
+        self.folder_.recover([](std::string_view key) { return findStoredKey(key); }, unreadable);
+    // A step that could not be finished yet holds the newest values of its keys.
+    for (const auto& [key, bytes] : left)
+        if (std::optional<Value> value = Value::fromCbor(bytes); value && findStoredKey(key)) {
+            self.cache_.insert_or_assign(key, std::move(*value));
+            self.handedOver_.insert_or_assign(key, bytes);
         }
-    }
-    if (failed.empty()) {
-        playerTold_ = false;
-        return true;
-    }
+    if (!left.empty())
+        self.given_ = self.writer_->write(std::move(left));
 
-    logWarning("Could not store {} of {} values ({}): {}", failed.size(), values.size(), fmt::join(failed, ", "),
-               firstError);
-    folder_.setIncomplete(true);
-    if (!std::exchange(playerTold_, true))
-        AppsUtil::log("error.write_local_data_error");
-    return false;
+    const auto missed = [&](bool restored) {
+        return std::ranges::any_of(unreadable, [&](const ValueFolder::Unreadable& file) {
+            return file.restored == restored && declared(file.key).missed;
+        });
+    };
+    if (missed(false))
+        AppsUtil::log(UNREADABLE);
+    else if (missed(true))
+        AppsUtil::log(OLDER_USED);
+}
+
+void DB::scheduleCheck() {
+    scheduler().after(*this, CHECK_INTERVAL, [this] {
+        if (replaced_ || Value::edits() != editsSeen_)
+            handOver();
+        scheduleCheck();
+    });
+}
+
+// Encoding is the one part of a write that runs on the game's thread: the values are shared with the game.
+void DB::handOver() {
+    editsSeen_ = Value::edits();
+    replaced_ = false;
+    ValueFolder::Encoded changed;
+    for (const auto& [key, value] : cache_) {
+        std::string bytes = value.toCbor();
+        if (const auto handed = handedOver_.find(key); handed != handedOver_.end() && handed->second == bytes)
+            continue;
+        handedOver_.insert_or_assign(key, bytes);
+        changed.emplace(key, std::move(bytes));
+    }
+    if (!changed.empty())
+        given_ = writer_->write(std::move(changed));
+}
+
+void DB::retryAfter(Milliseconds delay) {
+    scheduler().after(*this, delay, [this, delay] {
+        if (!failing_)
+            return;
+        given_ = writer_->write({});
+        retryAfter(std::min(delay * 2, LAST_RETRY));
+    });
+}
+
+// A full disk fails every changed key alike: one line says so for all of them, and the player is told once, until a
+// write succeeds again.
+void DB::onReport(const ValueFolder::Failure& failure, std::uint64_t tried) {
+    tried_ = std::max(tried_, tried);
+    if (failure.keys.empty()) {
+        failing_ = playerTold_ = false;
+    } else {
+        logWarning("Could not store {}: {}", fmt::join(failure.keys, ", "), failure.error);
+        if (!std::exchange(failing_, true))
+            retryAfter(FIRST_RETRY);
+        if (!std::exchange(playerTold_, true))
+            AppsUtil::log("error.write_local_data_error");
+    }
+    while (!waiting_.empty() && waiting_.begin()->first <= tried_) {
+        const std::function<void()> then = std::move(waiting_.begin()->second);
+        waiting_.erase(waiting_.begin());
+        then();
+    }
 }
 
 } // namespace hd

@@ -1,8 +1,6 @@
 #include "game/utils/FScoreboard.h"
 
 #include "game/utils/DB.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -18,13 +16,9 @@ int scoreOf(const Value& record) {
 
 } // namespace
 
+// The board in memory is the one to go by: what a full disk kept from its file is still there.
 FScoreboard::FScoreboard(std::string_view id, int maxScores)
-    : folder_(runtime().dataDirectory()), key_(std::string(KEY_PREFIX) + std::string(id)), maxScores_(maxScores) {
-    try {
-        stored_ = folder_.read(key_);
-    } catch (const std::runtime_error& error) {
-        logWarning("{}", error.what());
-    }
+    : key_(std::string(KEY_PREFIX) + std::string(id)), maxScores_(maxScores), stored_(DB::getObject(key_)) {
     std::ranges::copy_if(stored_[LIST].items(), std::back_inserter(records_),
                          [](const Value& record) { return record["score"].asInt(0).has_value(); });
 }
@@ -39,7 +33,9 @@ void FScoreboard::addScore(const Entry& entry) {
 }
 
 void FScoreboard::store() {
-    DB::store(key_, stored_.set(LIST, Value::list(records_)));
+    if (!stored_.isMap())
+        stored_ = Value::map();
+    DB::saveObject(key_, stored_.set(LIST, Value::list(records_)));
 }
 
 bool FScoreboard::canSubmitScore(int score) const {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/core/ValueFolder.h"
+#include "platform/core/Value.h"
 
 #include <string>
 #include <vector>
 
 namespace hd {
 
-/// The best results of one game mode on this device, best first. Every change is written at once, and a failure is
-/// told to the player as one of `DB` is.
+/// The best results of one game mode on this device, best first, kept by `DB`.
 class FScoreboard {
 public:
     static constexpr int TOP_TEN = 10;
@@ -37,7 +36,6 @@ public:
 private:
     void store();
 
-    ValueFolder folder_;
     std::string key_;
     int maxScores_;
     Value stored_;

@@ -20,17 +20,23 @@ void GameStatistics::giveAnswer(const std::string& name, bool correct, Milliseco
     records_[name].grabs.push_back({time, correct});
 }
 
+// A game that goes on after its offer to continue begins that much later, so that its span leaves the offer out.
 void GameStatistics::start() {
+    const Date now = scheduler().date();
+    if (!startTime_)
+        startTime_ = now;
+    else if (std::exchange(goesOn_, false))
+        *startTime_ += now - endTime_;
     inRound_ = true;
     playTime_.startClock();
-    if (!startTime_)
-        startTime_ = scheduler().date();
 }
 
+// The game's play ends with its last round: what follows, such as the offer to continue, is no time of play.
 void GameStatistics::stop() {
+    if (inRound_ || !startTime_)
+        endTime_ = scheduler().date();
     inRound_ = false;
     playTime_.pauseClock();
-    endTime_ = scheduler().date();
 }
 
 void GameStatistics::resume() {

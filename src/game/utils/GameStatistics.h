@@ -32,6 +32,8 @@ public:
     void stop();
     void pause() { playTime_.pauseClock(); }
     void resume();
+    /// The game goes on after an offer to continue it: its start moves on by the time until the next card.
+    void goOn() { goesOn_ = true; }
 
     const std::vector<GrabTime>& getGrabsTime(const std::string& name) const { return recordOf(name).grabs; }
     int getCards(const std::string& name) const { return recordOf(name).cards; }
@@ -73,6 +75,7 @@ private:
     bool inRound_ = false;
     std::optional<Date> startTime_;
     Date endTime_;
+    bool goesOn_ = false;
 };
 
 } // namespace hd

@@ -10,6 +10,7 @@ constexpr std::string_view IS_ACTIVE = "isActive";
 
 void ProfileUtil::initialize() {
     ProfileUtil& self = instance();
+    // Once the map is the stored value itself, whatever is changed in it is stored.
     if (const Value stored = DB::getObject(DB::PROFILES); stored.isMap())
         self.profiles_ = stored;
     for (const auto& [name, record] : self.profiles_.entries())
@@ -25,7 +26,7 @@ void ProfileUtil::saveProfiles() {
 
 void ProfileUtil::store() {
     saveProfiles();
-    DB::save({DB::PROFILES});
+    DB::commit();
 }
 
 void ProfileUtil::createProfile(const std::string& name) {
@@ -33,6 +34,7 @@ void ProfileUtil::createProfile(const std::string& name) {
         return;
     profiles().set(name, Value::map());
     setActiveProfile(name);
+    saveProfiles();
 }
 
 void ProfileUtil::setActiveProfile(const std::string& name) {

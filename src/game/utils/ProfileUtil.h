@@ -12,10 +12,10 @@ namespace hd {
 class ProfileUtil final : public Instance<ProfileUtil> {
 public:
     static void initialize();
-    /// Hands the profiles to `DB`, which writes them at its next `save`.
+    /// Hands the profiles to `DB`, which stores them, and every later change made in them, within a moment.
     static void saveProfiles();
-    /// Hands the profiles to `DB` and writes them at once, for what a crash must not take: a new or renamed profile,
-    /// a finished game or tutorial.
+    /// Hands the profiles to `DB` and stores them at once, together with whatever else has changed, as one step: for
+    /// what must be whole after a crash, such as a finished game or tutorial.
     static void store();
 
     /// Every profile's record by its name.

@@ -64,6 +64,7 @@ void StatisticsSender::initialize() {
             self.deviceID_ += static_cast<char>(std::toupper(letter));
     GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, &self, &StatisticsSender::onGameResult);
     self.followLocation();
+    save();
 }
 
 void StatisticsSender::followLocation() {
@@ -77,6 +78,7 @@ void StatisticsSender::followLocation() {
 
 void StatisticsSender::updateError(std::string_view message) {
     instance().errors_.push_back(StatisticsRecords::error(message).set("DeviceID", instance().deviceID_));
+    save();
 }
 
 void StatisticsSender::updateLastGame(std::string_view key, Value value) {
@@ -98,7 +100,7 @@ void StatisticsSender::save() {
 
 void StatisticsSender::store() {
     save();
-    DB::save({GAMES, ERRORS, DEVICE_ID, SKIP_DEVICE_INFO});
+    DB::commit();
 }
 
 void StatisticsSender::send() {
@@ -127,8 +129,8 @@ void StatisticsSender::send() {
 void StatisticsSender::onGameResult(const GameResult& result) {
     lastGame_ = StatisticsRecords::game(result, location_).set("DeviceID", deviceID_);
     games_.push_back(lastGame_);
-    // Before the game shows as over: the process may end at any moment, and the game must still reach the server.
-    store();
+    // The game's end stores it, in one step with the rest of the game.
+    save();
     if (gameSettings().gameMode() == GameMode::VsWorld)
         send();
 }

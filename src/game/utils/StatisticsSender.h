@@ -13,8 +13,8 @@ namespace hd {
 struct GameResult;
 
 /// Queues a record of every finished game and uncaught error, and uploads them to the maker's server. The queues
-/// survive a restart: a finished game is stored as it is queued, a failed upload leaves the queues for the next, and a
-/// successful one is stored at once.
+/// survive a restart: a finished game is stored with the rest of its end, a failed upload leaves the queues for the
+/// next, and a successful one is stored at once.
 class StatisticsSender final : public Owner, public Instance<StatisticsSender> {
 public:
     /// The stored queue of games.
@@ -27,7 +27,7 @@ public:
     /// the server keeps the later copy.
     static void updateLastGame(std::string_view key, Value value);
 
-    /// Hands the queues to `DB`, which writes them at its next `save`.
+    /// Hands the queues to `DB`, which stores them within a moment.
     static void save();
     /// Starts an upload, unless one is under way or there is nothing new.
     static void send();
@@ -36,7 +36,7 @@ private:
     void followLocation();
     void onGameResult(const GameResult& result);
     void onUploaded(std::size_t games, std::size_t errors);
-    /// Hands the queues to `DB` and writes them at once.
+    /// Hands the queues to `DB` and stores them at once.
     static void store();
 
     Value::List games_;

@@ -97,6 +97,13 @@ void Scheduler::endFrame() {
 
 void Scheduler::waitForWorkers() {
     workers_->waitUntilIdle();
+    std::erase_if(otherThreads_, [](const auto& other) { return !other.first.isAlive(); });
+    for (const auto& [owner, waitUntilIdle] : otherThreads_)
+        waitUntilIdle();
+}
+
+void Scheduler::waitAlsoFor(const Owner& owner, std::function<void()> waitUntilIdle) {
+    otherThreads_.emplace_back(owner.lifetime(), std::move(waitUntilIdle));
 }
 
 } // namespace hd

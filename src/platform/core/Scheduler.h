@@ -60,6 +60,9 @@ public:
     void endFrame();
     /// Blocks until the workers are idle, which makes a run on a virtual clock the same every time.
     void waitForWorkers();
+    /// Has `waitForWorkers` wait for another thread as well, such as the one that writes stored values, while the
+    /// owner lives.
+    void waitAlsoFor(const Owner& owner, std::function<void()> waitUntilIdle);
 
 private:
     struct Inbox;
@@ -81,6 +84,7 @@ private:
     TimedCalls timedCalls_;
     TimedCalls gameCalls_;
     std::vector<std::unique_ptr<Owner>> retired_;
+    std::vector<std::pair<Lifetime, std::function<void()>>> otherThreads_;
     std::shared_ptr<Inbox> inbox_;
     std::unique_ptr<WorkerPool> workers_;
 };

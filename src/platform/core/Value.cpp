@@ -101,12 +101,14 @@ const Value& Value::at(std::size_t index) const {
 }
 
 Value::List& Value::editItems() {
+    edits_.fetch_add(1, std::memory_order_relaxed);
     if (!isList())
         data_ = std::make_shared<List>();
     return *std::get<std::shared_ptr<List>>(data_);
 }
 
 Value::Map& Value::editEntries() {
+    edits_.fetch_add(1, std::memory_order_relaxed);
     if (!isMap())
         data_ = std::make_shared<Map>();
     return *std::get<std::shared_ptr<Map>>(data_);

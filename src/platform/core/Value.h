@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -80,6 +81,9 @@ public:
     Value mapAt(std::string_view key);
     Value listAt(std::string_view key);
 
+    /// Goes up whenever any list or map, anywhere, may have been changed: what has not seen it go up is unchanged.
+    static std::uint64_t edits() { return edits_.load(std::memory_order_relaxed); }
+
     /// A copy that shares nothing.
     Value clone() const;
     /// Compares contents; 1 equals 1.0.
@@ -95,7 +99,10 @@ public:
 
 private:
     friend class ValueWriter;
+    friend class CborWriter;
     Map& editEntries();
+
+    static inline std::atomic<std::uint64_t> edits_{0};
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, std::shared_ptr<List>,
                  std::shared_ptr<Map>>

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <sstream>
 
 namespace hd {
@@ -128,9 +131,88 @@ std::string Value::toJson() const {
     return ValueWriter(false).write(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+/// Writes CBOR straight from a value, byte for byte as the JSON library would from its tree, in a fraction of the time:
+/// the store encodes a player's whole history on the game's thread. Every head takes its shortest form, a map's keys
+/// come in their order, and a number that a float holds exactly is written as one.
+class CborWriter {
+public:
+    explicit CborWriter(std::string& bytes) : bytes_(bytes) {}
+
+    void write(const Value& value) { std::visit(*this, value.data_); }
+
+    void operator()(std::monostate) { byte(0xF6); }
+    void operator()(bool flag) { byte(flag ? 0xF5 : 0xF4); }
+    void operator()(std::int64_t number) {
+        if (number >= 0)
+            head(0, static_cast<std::uint64_t>(number));
+        else
+            head(1, static_cast<std::uint64_t>(-1 - number));
+    }
+    void operator()(double number) {
+        if (std::isnan(number)) {
+            bytes_.append("\xF9\x7E\x00", 3);
+        } else if (std::isinf(number)) {
+            byte(0xF9);
+            byte(number > 0 ? 0x7C : 0xFC);
+            byte(0x00);
+        } else if (number >= std::numeric_limits<float>::lowest() && number <= std::numeric_limits<float>::max() &&
+                   static_cast<double>(static_cast<float>(number)) == number) {
+            byte(0xFA);
+            bigEndian(std::bit_cast<std::uint32_t>(static_cast<float>(number)), 4);
+        } else {
+            byte(0xFB);
+            bigEndian(std::bit_cast<std::uint64_t>(number), 8);
+        }
+    }
+    void operator()(const std::string& text) {
+        head(3, text.size());
+        bytes_ += text;
+    }
+    void operator()(const Date& date) {
+        const std::int64_t count = date.time_since_epoch().count();
+        head(2, sizeof count);
+        bytes_.append(reinterpret_cast<const char*>(&count), sizeof count);
+    }
+    void operator()(const std::shared_ptr<Value::List>& list) {
+        head(4, list->size());
+        for (const Value& item : *list)
+            write(item);
+    }
+    void operator()(const std::shared_ptr<Value::Map>& map) {
+        head(5, map->size());
+        for (const auto& [key, value] : *map) {
+            (*this)(key);
+            write(value);
+        }
+    }
+
+private:
+    void byte(unsigned value) { bytes_ += static_cast<char>(value); }
+    void bigEndian(std::uint64_t number, int width) {
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            byte(static_cast<unsigned>((number >> shift) & 0xFF));
+    }
+    void head(unsigned major, std::uint64_t argument) {
+        constexpr std::uint64_t INLINE = 23;
+        const unsigned type = major << 5;
+        if (argument <= INLINE)
+            return byte(type + static_cast<unsigned>(argument));
+        for (const auto [extra, width] : {std::pair{24U, 1}, {25U, 2}, {26U, 4}}) {
+            if (argument < (std::uint64_t{1} << (width * 8))) {
+                byte(type + extra);
+                return bigEndian(argument, width);
+            }
+        }
+        byte(type + 27);
+        bigEndian(argument, 8);
+    }
+
+    std::string& bytes_;
+};
+
 std::string Value::toCbor() const {
     std::string bytes;
-    Json::to_cbor(ValueWriter(true).write(*this), bytes);
+    CborWriter(bytes).write(*this);
     return bytes;
 }
 

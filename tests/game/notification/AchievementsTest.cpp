@@ -39,7 +39,8 @@ TEST_F(Achievements, AWonGameIsRewardedOnceAndForGood) {
     for (int card = 0; card < 5; ++card)
         grabRight();
     waitForScreen(MainUI::GAME_OVER);
-    EXPECT_EQ(newUnlocks(), (Texts{"grab_1_sec", "5_grabs_no_error", "win_ai_easy", "first_win"}));
+    // The game is decided, and stored with what it has earned, by the last grab, before its streak is counted.
+    EXPECT_EQ(newUnlocks(), (Texts{"grab_1_sec", "win_ai_easy", "5_grabs_no_error", "first_win"}));
     EXPECT_EQ(newMessages(), Texts{"Most cards: you win!"});
     EXPECT_EQ(statistics()["winsAgainstAiLevel1"], Value(1));
 

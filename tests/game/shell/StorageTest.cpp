@@ -1,8 +1,11 @@
 #include "game/data/GameSettings.h"
+#include "game/multiplayer/OnlineAccess.h"
+#include "game/ui/MainUI.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
 #include "game/utils/FScoreboard.h"
 #include "game/utils/ProfileUtil.h"
+#include "game/utils/StoredKeys.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
 
@@ -21,24 +24,41 @@ namespace fs = std::filesystem;
 
 using Storage = GameFixture;
 
-TEST_F(Storage, WhatIsChangedInPlaceIsThereAfterARestartForItsOwnerAlone) {
+/// While the disk is full, nothing can be written to it, as on a data folder of a small tmpfs.
+struct FullDisk {
+    explicit FullDisk(bool full = true) { DiskSteps::setFull(full); }
+    ~FullDisk() { DiskSteps::setFull(false); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
+std::ptrdiff_t count(const std::string& log, std::string_view line) {
+    return std::ranges::distance(std::views::split(log, line)) - 1;
+}
+
+TEST_F(Storage, WhatIsChangedInPlaceReachesTheDiskAtOnceForItsOwnerAlone) {
     launch();
     AppsUtil::createProfile("Ann");
     ProfileUtil::getActiveProfileSettings().set("countdown", 7).set("cardNumber", 5000);
     EXPECT_FALSE(ProfileUtil::changeActiveProfileName("Ann"));
     EXPECT_TRUE(ProfileUtil::changeActiveProfileName("Anna"));
-    DB::saveObject("../escape", 1);
+    device.advance(0.2s);
+    const ValueFolder disk(device.dataDirectory());
+    EXPECT_EQ(disk.read("profiles")["Anna"]["settings"]["countdown"], Value(7)) << "with nobody asking";
+    EXPECT_EQ(disk.read("lives"), Value(1));
+    EXPECT_THROW(DB::getObject("../escape"), std::logic_error) << "only the keys that the game stores";
+    disk.write("../escape", 1);
+    EXPECT_FALSE(fs::exists(device.dataDirectory() / "../escape"));
     relaunch();
 
     EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Anna");
     EXPECT_EQ(gameSettings().backCounterTimerCount, 7);
     EXPECT_EQ(gameSettings().maxCardsShown, 20) << "a value out of range reads as absent";
     EXPECT_EQ(AppsUtil::getLives(), 1);
-    EXPECT_EQ(DB::getObject("../escape").asInt(), 1);
-    EXPECT_FALSE(fs::exists(device.dataDirectory() / "../escape"));
     EXPECT_EQ(fs::status(device.dataDirectory()).permissions(), fs::perms::owner_all);
-    EXPECT_EQ(fs::status(device.dataDirectory() / "profiles").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* file : {"profiles", "profiles.last"})
+        EXPECT_EQ(fs::status(device.dataDirectory() / file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Storage, AGarbledFileIsReportedAndKeptAside) {
@@ -52,61 +72,97 @@ TEST_F(Storage, AGarbledFileIsReportedAndKeptAside) {
     EXPECT_EQ(fs::file_size(device.dataDirectory() / "profiles.unreadable-1"), 9U);
 }
 
-TEST_F(Storage, AFullDiskKeepsTheOldValueAndSparesTheOtherKeys) {
+// Cut in half, as a full disk or a broken card leaves a file: only the change since the copy is lost.
+TEST_F(Storage, AGarbledProfilesFileGivesWayToItsLastGoodCopy) {
     storeProfile();
     launch();
-    fs::create_symlink("/dev/full", device.dataDirectory() / "lives.new");
-    AppsUtil::setLives(4);
-    ProfileUtil::getActiveProfileSettings().set("countdown", 3);
-    device.minimise();
-    device.restore();
-    EXPECT_TRUE(device.find(localize("error.write_local_data_error")));
-    const ValueFolder disk(device.dataDirectory());
-    EXPECT_EQ(disk.read("lives").asInt(), 1);
-    EXPECT_EQ(disk.read("profiles")["Ann"]["settings"]["countdown"].asInt(), 3);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(device.dataDirectory() / "lives.new")));
+    ProfileUtil::getActiveProfileSettings().set(ONLINE_ID, "0b3c2d1e-0000-4000-8000-00000000000a").set("countdown", 3);
+    ProfileUtil::getActiveProfileAchivements().set("first_win", "unlocked");
+    device.advance(0.2s);
+    ProfileUtil::getActiveProfileSettings().set("countdown", 5);
+    device.restart();
+    const fs::path file = device.dataDirectory() / "profiles";
+    fs::resize_file(file, fs::file_size(file) / 2);
+
+    testing::internal::CaptureStderr();
+    launch();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(log, "cannot be read"), 1) << log;
+    EXPECT_EQ(ProfileUtil::getActiveProfileName(), "Ann");
+    const Value settings = ProfileUtil::getActiveProfileSettings();
+    EXPECT_EQ(settings[ONLINE_ID], Value("0b3c2d1e-0000-4000-8000-00000000000a"));
+    EXPECT_EQ(settings["countdown"], Value(3));
+    EXPECT_EQ(ProfileUtil::getActiveProfileAchivements()["first_win"], Value("unlocked"));
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("error.older_local_data_used")));
+    EXPECT_FALSE(device.find(localize("error.read_local_data_error")));
+    EXPECT_TRUE(fs::exists(device.dataDirectory() / "profiles.unreadable-1"));
 }
 
-TEST_F(Storage, AFullDiskIsReportedOnceAndWhatTheExitCouldNotStoreIsToldAtTheNextLaunch) {
+// A board is kept in memory, and not read again from the disk, which lacks what could not be written.
+TEST_F(Storage, GamesThatAFullDiskCouldNotTakeAreStoredOnceThereIsRoom) {
+    storeProfile("Ann", Value::map({{"cardNumber", 1}}));
+    launchToCastle();
+    enterLocalGame({"Bo"});
+    const fs::path mark = device.dataDirectory() / "unsaved.mark";
+    const std::string told = localize("error.write_local_data_error");
+    const auto playOneCard = [this](int grabber) {
+        go();
+        grabRight(grabber);
+        waitForScreen(MainUI::GAME_OVER);
+    };
+    const auto restart = [this] {
+        device.tap("restart");
+        device.advance(1s);
+    };
+
+    {
+        const FullDisk full;
+        testing::internal::CaptureStderr();
+        playOneCard(0);
+        EXPECT_TRUE(device.find(told));
+        EXPECT_TRUE(fs::exists(mark));
+        device.advance(10s);
+        device.tap(localize("settings.close"));
+        device.advance(1s);
+        ASSERT_FALSE(device.find(told));
+        restart();
+        playOneCard(1);
+        EXPECT_FALSE(device.find(told)) << "told once";
+        EXPECT_GE(count(testing::internal::GetCapturedStderr(), "Could not store"), 2);
+    }
+    const ValueFolder disk(device.dataDirectory());
+    EXPECT_TRUE(disk.read("board_Hotseat").isNull());
+    device.advance(30s);
+    EXPECT_EQ(disk.read("board_Hotseat")["localScoreboard"].size(), 4U) << "both games, once there is room";
+    EXPECT_EQ(disk.read("gamesToSend").size(), 2U);
+    EXPECT_EQ(disk.read("profiles")["Ann"]["statistics"]["Hotseat"]["gamesCnt"], Value(2));
+    EXPECT_FALSE(fs::exists(mark)) << "nothing is unsaved any more";
+
+    restart();
+    {
+        const FullDisk full;
+        playOneCard(0);
+        EXPECT_TRUE(device.find(told)) << "told again, after a good save";
+        device.tap(localize("settings.close"));
+        device.advance(1s);
+    }
+    restart();
+    playOneCard(1);
+    EXPECT_EQ(disk.read("board_Hotseat")["localScoreboard"].size(), 8U);
+    for (const fs::directory_entry& file : fs::directory_iterator(device.dataDirectory()))
+        EXPECT_NE(file.path().extension(), ".new") << "no draft is left behind";
+}
+
+TEST_F(Storage, WhatTheExitCouldNotStoreIsToldAtTheNextLaunch) {
     storeProfile();
     launch();
-    device.minimise();
-    device.restore();
-    const Value livesStored = ValueFolder(device.dataDirectory()).read("lives");
-    // Every change that is to be stored meets a full disk.
-    const auto fillDisk = [this] {
-        for (const char* key : {"lives", "profiles"})
-            fs::create_symlink("/dev/full", device.dataDirectory() / (std::string(key) + ".new"));
-    };
-    const auto drafts = [this] {
-        return std::ranges::count_if(fs::directory_iterator(device.dataDirectory()),
-                                     [](const fs::directory_entry& file) { return file.path().extension() == ".new"; });
-    };
-    const std::string toldNow = localize("error.write_local_data_error");
-
-    for (const int lives : {4, 5}) {
-        fillDisk();
-        AppsUtil::setLives(lives);
-        ProfileUtil::getActiveProfileSettings().set("countdown", lives);
-        testing::internal::CaptureStderr();
-        device.minimise();
-        device.restore();
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::ranges::distance(std::views::split(log, std::string_view("Could not store"))) - 1, 1) << log;
-        EXPECT_EQ(drafts(), 0);
-        EXPECT_EQ(device.find(toldNow) != nullptr, lives == 4) << "told once";
-        if (lives == 4) {
-            device.advance(1s);
-            device.tap(localize("settings.close"));
-            device.advance(1s);
-            ASSERT_FALSE(device.find(toldNow));
-        }
+    {
+        const FullDisk full;
+        AppsUtil::setLives(6);
+        relaunch();
     }
-
-    fillDisk();
-    AppsUtil::setLives(6);
-    relaunch();
-    EXPECT_EQ(DB::getObject("lives"), livesStored);
+    EXPECT_EQ(AppsUtil::getLives(), 1);
     device.advance(1s);
     EXPECT_TRUE(device.find(localize("error.changes_lost_at_exit")));
 
@@ -115,6 +171,7 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndWhatTheExitCouldNotStoreIsToldAtTheNex
     EXPECT_EQ(AppsUtil::getLives(), 7);
     device.advance(1s);
     EXPECT_FALSE(device.find(localize("error.changes_lost_at_exit")));
+    EXPECT_FALSE(fs::exists(device.dataDirectory() / "unsaved.mark"));
 }
 
 // A crash may come at any moment: each of these is on the disk before the player is shown the next thing.
@@ -127,8 +184,9 @@ TEST_F(Storage, WhatAPlayerMakesOrFinishesIsOnTheDiskAtOnce) {
     go();
     for (int grab = 0; grab < 6; ++grab)
         grabRight();
-    device.tap(waitFor(localize("settings.close")));
+    waitFor(localize("tutorial.end"));
     EXPECT_EQ(disk.read("profiles")["Ann"]["achivements"]["complete_tutorial"], Value("unlocked"));
+    device.tap(localize("settings.close"));
 
     waitForViewSwitch();
     go();
@@ -136,6 +194,7 @@ TEST_F(Storage, WhatAPlayerMakesOrFinishesIsOnTheDiskAtOnce) {
     grabWrong();
     waitFor("Save me!");
     device.pressKey(Key::Back);
+    device.advanceFrames();
     const Value record = disk.read("board_Survival")["localScoreboard"].at(0);
     EXPECT_EQ(record["right"], Value(1));
     EXPECT_EQ(disk.read("profiles")["Ann"]["statistics"]["Survival"]["gamesCnt"], Value(1));
@@ -144,6 +203,7 @@ TEST_F(Storage, WhatAPlayerMakesOrFinishesIsOnTheDiskAtOnce) {
     EXPECT_TRUE(disk.read("deviceID").asString().has_value());
 
     EXPECT_TRUE(ProfileUtil::changeActiveProfileName("Anna"));
+    device.advanceFrames();
     EXPECT_TRUE(disk.read("profiles").contains("Anna") && !disk.read("profiles").contains("Ann"));
 }
 
@@ -191,6 +251,15 @@ TEST_F(Storage, EveryGarbledFileIsSetAsideAtStartAndTheLossOfARecordIsToldOnce) 
                 fs::is_directory(folder / "board_Survival.unreadable-1"));
     EXPECT_TRUE(device.find(localize("error.read_local_data_error")));
     EXPECT_EQ(AppsUtil::getLives(), 0);
+
+    // The check knows every key that the game stores.
+    device.restart();
+    std::vector<std::string> all;
+    std::ranges::transform(STORED_KEYS, std::back_inserter(all),
+                           [](const StoredKey& key) { return std::string(key.name); });
+    garble(all);
+    EXPECT_EQ(launchAndCount(), std::ssize(all));
+    EXPECT_TRUE(std::ranges::all_of(all, setAside));
 }
 
 TEST_F(Storage, AKillDuringAWriteLeavesAWholeValue) {

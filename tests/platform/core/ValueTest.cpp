@@ -1,6 +1,7 @@
 #include "platform/core/Value.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace hd {
 namespace {
@@ -11,6 +12,20 @@ TEST(Value, CborKeepsNestingDatesAndInfinity) {
                                      {"inner", Value::map({{"on", true}, {"name", "Зоя"}, {"none", nullptr}})}});
     EXPECT_EQ(Value::fromCbor(stored.toCbor()), stored);
     EXPECT_EQ(stored["times"].toJson(), "[null,0.1,-3]");
+}
+
+// Stored files stay byte for byte as they were, though the game writes them itself, faster than the JSON library does.
+TEST(Value, CborIsWrittenAsTheJsonLibraryWritesIt) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    Value all = Value::list({nullptr, true, false, 1e300, 0.5, 0.1, -INFINITE, INFINITE, std::nan(""),
+                             std::string(23, 'a'), std::string(24, 'b'), std::string(70'000, 'c'),
+                             Value::map({{"b", 1}, {"a", Value::list(Value::List(300, Value::map()))}})});
+    for (const std::int64_t number : {0LL, 23LL, 24LL, 255LL, 256LL, 65'535LL, 65'536LL, 4'294'967'295LL,
+                                      4'294'967'296LL, -1LL, -24LL, -25LL, -256LL, -257LL, -4'294'967'297LL})
+        all.push(number);
+    const std::string bytes = all.toCbor();
+    const std::vector<std::uint8_t> again = nlohmann::json::to_cbor(nlohmann::json::from_cbor(bytes));
+    EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
 }
 
 TEST(Value, CopiesShareAndClonesDoNot) {

@@ -55,6 +55,16 @@ void AchievementTracker::unlock(Deed deed) {
     unlock<Deed>([deed](Deed goal) { return goal == deed; });
 }
 
+template <typename Goal>
+void AchievementTracker::unlockSoon(const auto& isReached) {
+    for (const Achievement* achievement : locked<Goal>(isReached)) {
+        markUnlocked(*achievement);
+        juggler().delayCall(checks_, CHECK_DELAY, [achievement] {
+            gameBus().dispatchEvent(GameEvent::ACHIEVEMENT_UNLOCKED, {*achievement});
+        });
+    }
+}
+
 AchievementTracker::AchievementTracker(GameRun& gameRun)
     : gameRun_(gameRun), menuTimer_(*this, minutesToUnlock, 1, [this] { unlock(Deed::WatchMenu5Mins); }) {
     for (const Event<>& event : {GameEvent::GAME_STARTED, GameEvent::GAME_RESET}) {
@@ -65,7 +75,6 @@ AchievementTracker::AchievementTracker(GameRun& gameRun)
     }
     gameBus().addEventListener(GameEvent::PLAYER_ANSWERED, this, &AchievementTracker::onGrab);
     gameRun.addEventListener(GameEvent::ANSWER_GIVEN, this, &AchievementTracker::onAnswer);
-    gameBus().addEventListener(GameEvent::GAME_OVER, this, &AchievementTracker::onGameOver);
     GameActions::addEventListener(GameActionsEvents::GAME_RESULT_UPDATED, this, &AchievementTracker::onResult);
     gameBus().addEventListener(GameEvent::TUTORIAL_CLOSED, this, [this] { unlock(Deed::CompleteTutorial); });
     watchMenus();
@@ -95,8 +104,10 @@ void AchievementTracker::initialize() {
     enterMissing();
 }
 
+// Marking one again changes nothing, and would have the store encode the profile for nothing.
 void AchievementTracker::markUnlocked(const Achievement& achievement) {
-    lockStates().set(achievement.id, Achievement::UNLOCKED);
+    if (Value states = lockStates(); states[achievement.id].asString() != Achievement::UNLOCKED)
+        states.set(achievement.id, Achievement::UNLOCKED);
 }
 
 Value AchievementTracker::lockStates() const {
@@ -137,16 +148,10 @@ void AchievementTracker::onAnswer(const Answer& answer) {
     unlock<FastGrabAchievement>([=](const auto& goal) { return time >= goal.limit - 1s && time < goal.limit; });
 }
 
-void AchievementTracker::onGameOver() {
-    juggler().delayCall(checks_, CHECK_DELAY, [this] {
-        unlock<WinsAchievement>([wins = countOf("wins")](const auto& goal) { return wins >= goal.wins; });
-    });
-}
-
+// The profile's statistics hold the game by now.
 void AchievementTracker::onResult(const GameResult& result) {
-    const auto unlockSoon = [this](Deed deed) {
-        juggler().delayCall(checks_, CHECK_DELAY, [=, this] { unlock(deed); });
-    };
+    unlockSoon<WinsAchievement>([wins = countOf("wins")](const auto& goal) { return wins >= goal.wins; });
+    const auto unlockSoon = [this](Deed deed) { this->unlockSoon<Deed>([deed](Deed goal) { return goal == deed; }); };
     if (!isOwnName(result.winner.name)) {
         if (result.players.size() > 1)
             unlockSoon(Deed::LooseGame);

@@ -27,7 +27,6 @@ private:
     void watchMenus();
     void onGrab(const Grab& grab);
     void onAnswer(const Answer& answer);
-    void onGameOver();
     void onResult(const GameResult& result);
     void countWinAgainst(int level);
 
@@ -39,6 +38,9 @@ private:
     template <typename Goal>
     void unlock(const auto& isReached);
     void unlock(Deed deed);
+    /// Unlocks them at once, so that they are stored with the game's end, and pops them up a moment later.
+    template <typename Goal>
+    void unlockSoon(const auto& isReached);
 
     GameRun& gameRun_;
     /// Stands in for the profile's states until there is a profile.
