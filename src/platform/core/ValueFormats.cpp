@@ -197,7 +197,7 @@ private:
         const unsigned type = major << 5;
         if (argument <= INLINE)
             return byte(type + static_cast<unsigned>(argument));
-        for (const auto [extra, width] : {std::pair{24U, 1}, {25U, 2}, {26U, 4}}) {
+        for (const auto& [extra, width] : {std::pair{24U, 1}, {25U, 2}, {26U, 4}}) {
             if (argument < (std::uint64_t{1} << (width * 8))) {
                 byte(type + extra);
                 return bigEndian(argument, width);
