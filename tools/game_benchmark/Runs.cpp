@@ -233,11 +233,15 @@ void playScenes(Script& script, bool timed) {
     script.wait(3s).act(enterTable).wait(3s).act([] { startGameOfSix(3); }).wait(2s);
     goBackToCastle(script, longest);
     script.wait(2s).report([longest](const Frames&) { tell("back.frame", inMilliseconds(*longest)); });
-    if (timed) {
-        script.act(enterTable).wait(3s);
-        endGameOfLongStanding(script);
+    if (timed)
         measureMinimised(script);
-    }
+}
+
+/// The end of a game by a player of long standing, in a run and a data folder of its own, so that a history this long
+/// weighs on no other measure.
+void endAtTheTable(Script& script) {
+    script.until([] { return globalVars().gameNameAnimationStarted; }).wait(2s).act(enterTable).wait(3s);
+    endGameOfLongStanding(script);
 }
 
 /// Whether a tap on the middle of what is shown of that name would reach it.
@@ -414,6 +418,8 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
         script.until([] { return globalVars().gameNameAnimationStarted; });
     } else if (run == "scenes" || run == "small") {
         playScenes(script, run == "scenes");
+    } else if (run == "ending") {
+        endAtTheTable(script);
     } else if (run == "tap") {
         tapTheDoorAtOnce(script);
     } else if (run == "ranking") {

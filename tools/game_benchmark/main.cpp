@@ -175,8 +175,6 @@ void measureScenes(const std::filesystem::path& data) {
     }
     row("The longest frame on the way back to the castle, 2048 set", scenes.at("back.frame"), "ms", 16.7);
     row("Touch to the figure leaving its place", scenes.at("touch.frames"), "frames", 1);
-    row("The game's own work in the frame that stores a game's end, 20000 grabs kept", scenes.at("end.work"), "ms", 8);
-    row("The longest frame in which a game's end is stored, 20000 grabs kept", scenes.at("end.frame"), "ms", 16.7);
     row("Minimised", scenes.at("minimised.percent"), "% core", 1);
     row("Peak memory above a plain window, 2048 set, 1280x800", scenes.at("peak") - plainPeak, "MB", 45);
 
@@ -184,6 +182,10 @@ void measureScenes(const std::filesystem::path& data) {
     const Figures small = measure("small", data);
     row("The longest frame on the way back to the castle, 1024 set", small.at("back.frame"), "ms", 16.7);
     row("Peak memory above a plain window, 1024 set, 1024x640", small.at("peak") - smallPlainPeak, "MB", 35);
+
+    const Figures ending = measure("ending", data.parent_path() / "long-standing");
+    row("The game's own work in the frame that stores a game's end, 20000 grabs kept", ending.at("end.work"), "ms", 8);
+    row("The longest frame in which a game's end is stored, 20000 grabs kept", ending.at("end.frame"), "ms", 16.7);
 }
 
 void measureGames(const std::filesystem::path& data) {
