@@ -121,6 +121,19 @@ Renderer::TargetRelease Renderer::targetRelease() {
     };
 }
 
+/// OpenGL in software rasterises a picture while the next one is recorded. A picture that begins while another is still
+/// in hand is given a slot of its own, which keeps every texture that it drew until that slot is used again: which may
+/// be never, so textures destroyed since are not freed. A picture ends, and another begins, wherever the target
+/// changes; waiting there for the driver keeps it to one slot, whose textures go with the next picture.
+std::function<void()> Renderer::pictureFinish() {
+    const auto name = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto finish = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
+    const GLubyte* renderer = name ? name(GL_RENDERER) : nullptr;
+    if (!finish || !renderer || !std::string_view(reinterpret_cast<const char*>(renderer)).starts_with("llvmpipe"))
+        return {};
+    return finish;
+}
+
 Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
     recreateContext();
 }
@@ -139,6 +152,7 @@ void Renderer::recreateContext() {
     retiredTargets_ = std::make_shared<std::vector<SDL_Texture*>>();
     uploadBlocks_ = blockUpload();
     releaseTarget_ = targetRelease();
+    finishPicture_ = pictureFinish();
 }
 
 void Renderer::present(const DrawList& list) {
@@ -282,7 +296,7 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
     }
 
     SDL_Renderer* renderer = context_.get();
-    SDL_SetRenderTarget(renderer, target);
+    drawInto(target);
     SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
     SDL_RenderClear(renderer);
 
@@ -295,7 +309,7 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
             continue;
         if (call.route == DrawList::Route::LayerToTarget)
             texture = layer(list.layerSize);
-        SDL_SetRenderTarget(renderer, call.route == DrawList::Route::ToLayer ? layer(list.layerSize) : target);
+        drawInto(call.route == DrawList::Route::ToLayer ? layer(list.layerSize) : target);
         if (texture)
             SDL_SetTextureBlendMode(texture, blendModeOf(call));
         else
@@ -309,6 +323,17 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
         SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
                               STRIDE, uv, 2 * sizeof(float), call.vertexCount, nullptr, 0, 0);
     }
+}
+
+void Renderer::drawInto(SDL_Texture* target) {
+    SDL_Renderer* renderer = context_.get();
+    if (SDL_GetRenderTarget(renderer) == target)
+        return;
+    if (finishPicture_) {
+        SDL_RenderFlush(renderer);
+        finishPicture_();
+    }
+    SDL_SetRenderTarget(renderer, target);
 }
 
 // Holes keep the size that they need while they move, so a new one is made when other holes are shown.

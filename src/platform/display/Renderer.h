@@ -49,12 +49,14 @@ private:
 
     static BlockUpload blockUpload();
     static TargetRelease targetRelease();
+    static std::function<void()> pictureFinish();
     GpuTexture createTexture(Size size, int access);
     /// Makes the texture the source's upload.
     void hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque);
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
+    void drawInto(SDL_Texture* target);
     void destroyRetiredTargets();
     SDL_Texture* layer(Size size);
 
@@ -63,6 +65,8 @@ private:
     std::shared_ptr<SDL_Renderer> context_;
     BlockUpload uploadBlocks_;
     TargetRelease releaseTarget_;
+    /// Waits for the driver's picture, where it keeps a texture drawn in one that was still in hand as another began.
+    std::function<void()> finishPicture_;
     GpuTexture layer_;
     /// Textures drawn into that are no longer used, with the context. Letting go of one makes SDL switch targets, which
     /// in the middle of a picture spoils it: so they are destroyed before the next picture.
