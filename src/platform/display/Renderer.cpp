@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/TextureSource.h"
 
 #include <SDL.h>
@@ -20,6 +21,9 @@ constexpr int PIXEL_BYTES = sizeof(Pixel);
 /// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: a few of the largest atlases as
 /// pixels. More would hardly be quicker, as the uploads take their turns on this thread.
 constexpr std::size_t DECODING_BUDGET = 48 << 20;
+/// The bytes that may be put on the GPU in one frame, a few of the largest atlases: a copy of them takes a few
+/// milliseconds. One upload goes through whatever its size.
+constexpr std::size_t UPLOADS_IN_A_FRAME = 8 << 20;
 /// What a texture for a packed picture is made as, before its blocks arrive.
 constexpr Size PLACEHOLDER{1, 1};
 
@@ -183,6 +187,21 @@ Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
                              picture.width() * PIXEL_BYTES) != 0)
         throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
     return picture;
+}
+
+void Renderer::inTurn(const Owner& owner, std::size_t bytes, std::function<void()> upload) {
+    if (scheduler().now() != uploadFrame_) {
+        uploadFrame_ = scheduler().now();
+        uploadedInFrame_ = 0;
+    }
+    if (uploadedInFrame_ > 0 && uploadedInFrame_ + bytes > UPLOADS_IN_A_FRAME) {
+        // The next frame's time comes after this one's.
+        return scheduler().after(owner, 1ms, [this, &owner, bytes, upload = std::move(upload)]() mutable {
+            inTurn(owner, bytes, std::move(upload));
+        });
+    }
+    uploadedInFrame_ += bytes;
+    upload();
 }
 
 void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
