@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace hd {
@@ -33,14 +34,21 @@ public:
 
 private:
     using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
+    using Music = Handle<Mix_Music, Mix_FreeMusic>;
+    struct OpenedMusic {
+        Music music;
+        std::string error;
+    };
 
     static Effect decode(const std::filesystem::path& file);
+    static OpenedMusic open(const std::filesystem::path& file);
     static bool playing(const Effect& effect);
 
     std::map<std::filesystem::path, Effect> effects_;
     std::set<std::filesystem::path> preloading_;
     std::vector<Effect> ending_; ///< released while they played
-    Handle<Mix_Music, Mix_FreeMusic> music_;
+    Music music_;
+    int musicAsked_ = 0; ///< counts the tracks asked for, so that only the latest one plays once it is open
 };
 
 } // namespace hd
