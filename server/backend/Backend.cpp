@@ -18,6 +18,11 @@ std::string userAnswer(const std::string& name) {
     return Value::map({{"userName", Encoder::encode(name)}}).toJson();
 }
 
+/// Also for the device that has just shown the player's online id.
+std::string userAnswer(const std::string& name, const std::string& devicePass) {
+    return Value::map({{"userName", Encoder::encode(name)}, {"devicePass", devicePass}}).toJson();
+}
+
 // Written straight out, because a board can be very long. An encoded name needs no escapes.
 std::string scoresAnswer(const ScoreList& list) {
     std::string json = fmt::format(R"({{"name":{},"scoreList":[)", Value(list.board).toJson());
@@ -129,15 +134,14 @@ std::string Backend::createUser(const Call& call) {
     const Credentials credentials = call.credentialsInBody();
     const bool hasEmail = !call["email"].asString().value_or("").empty();
     players_.openAccount(credentials, hasEmail ? call.text("email") : "");
-    return userAnswer(credentials.name);
+    return userAnswer(credentials.name, players_.passFor(credentials));
 }
 
 std::string Backend::authenticateUser(const Call& call) {
     getUser(call);
     const Credentials credentials = call.credentialsInBody();
     const Player player = players_.authenticate(credentials);
-    return Value::map({{"userName", Encoder::encode(player.name)}, {"devicePass", players_.passFor(credentials)}})
-        .toJson();
+    return userAnswer(player.name, players_.passFor(credentials));
 }
 
 std::string Backend::saveUserScore(const Call& call) {
@@ -228,7 +232,8 @@ std::string Backend::runCustomCode(const Call& call) {
         reply.set("game", rounds_.current());
     else if (script != "UserIdGenerator")
         throw Refusal(NOT_FOUND, "There is no such script.");
-    else if (const auto onlineId = players_.reserve(decodeName(Fields(call.object("body")).text("userName"))))
+    else if (const auto onlineId =
+                 players_.reserve(decodeName(Fields(call.object("body")).text("userName")), call.address()))
         reply.set("userId", *onlineId);
     else
         reply.set("exception", "duplicateUser");

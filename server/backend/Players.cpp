@@ -68,7 +68,7 @@ std::optional<Player> Players::findFolded(const std::string& name) {
 
 std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const std::string& address) {
     // Whoever moves a profile has not signed in, so the address is all there is to tell one sender from another.
-    const AttemptLimiter::Attempt attempt{"accounts", "any", address, address};
+    const auto attempt = AttemptLimiter::Attempt::withTransferCode(address);
     limiter_.admit(attempt);
     auto player = firstPlayer(database_.query(
         "SELECT id, name, online_id_hash, has_account, has_chat_account FROM players WHERE online_id_hash = ?",
@@ -80,11 +80,9 @@ std::optional<Player> Players::findByOnlineId(const std::string& onlineId, const
 
 std::optional<Player> Players::verify(const Credentials& credentials) {
     // Guesses at one account lock that account alone, and only for the address they come from, or for the device that
-    // holds a pass for it.
-    const auto device = limiter_.passes().deviceOf(credentials.devicePass, credentials.name);
-    const AttemptLimiter::Attempt attempt{"accounts", credentials.name,
-                                          device ? "device " + *device : credentials.address, credentials.address,
-                                          device.has_value()};
+    // holds a pass for it there.
+    const auto attempt =
+        AttemptLimiter::Attempt::atAccount(credentials.name, credentials.address, deviceOf(credentials));
     limiter_.admit(attempt);
     auto player = find(credentials.name);
     if (!player || sameSecret(digest(credentials.onlineId), player->onlineIdHash))
@@ -99,18 +97,19 @@ Player Players::authenticate(const Credentials& credentials) {
     throw Refusal(BAD_CREDENTIALS, "The name or the online id is wrong.");
 }
 
-bool Players::holdsPass(const Credentials& credentials) const {
-    return limiter_.passes().deviceOf(credentials.devicePass, credentials.name).has_value();
+std::optional<std::string> Players::deviceOf(const Credentials& credentials) const {
+    return limiter_.passes().holderOf(credentials.devicePass, credentials.name, credentials.address);
 }
 
 std::string Players::passFor(const Credentials& credentials) const {
-    return holdsPass(credentials) ? credentials.devicePass : limiter_.passes().issue(credentials.name);
+    return limiter_.passes().renew(credentials.devicePass, credentials.name, credentials.address);
 }
 
-std::optional<std::string> Players::reserve(const std::string& name) {
+std::optional<std::string> Players::reserve(const std::string& name, const std::string& address) {
     checkName(name);
     if (findFolded(name))
         return std::nullopt;
+    limiter_.admitNewPlayer(address);
     std::string onlineId = makeUuid();
     add(name, onlineId);
     return onlineId;
@@ -119,29 +118,39 @@ std::optional<std::string> Players::reserve(const std::string& name) {
 void Players::openAccount(const Credentials& credentials, const std::string& email) {
     if (holdsOnlineId(email, credentials.onlineId))
         throw Refusal(BAD_REQUEST, "The online id is a password, and no part of an e-mail address.");
-    const Player player = claim(credentials);
+    const Player player = claim(credentials, &Player::hasAccount);
     if (player.hasAccount)
         throw Refusal(ACCOUNT_EXISTS, "The account exists already.");
     database_.execute("UPDATE players SET has_account = 1, email = nullif(?, '') WHERE id = ?", email, player.id);
 }
 
 void Players::openChatAccount(const Credentials& credentials) {
-    const Player player = claim(credentials);
+    const Player player = claim(credentials, &Player::hasChatAccount);
     if (player.hasChatAccount)
         throw Refusal(ACCOUNT_EXISTS, "The account exists already.");
     database_.execute("UPDATE players SET has_chat_account = 1 WHERE id = ?", player.id);
 }
 
-Player Players::claim(const Credentials& credentials) {
+Player Players::claim(const Credentials& credentials, bool Player::*isOpen) {
     checkName(credentials.name);
     if (!isOnlineId(credentials.onlineId))
         throw Refusal(BAD_REQUEST, "The password must be an online id.");
-    if (auto player = verify(credentials))
-        return std::move(*player);
+    if (auto player = find(credentials.name); player && !((*player).*isOpen)) {
+        // A new player opens what the name was reserved for, which a guesser at other accounts must not hold up.
+        const auto attempt = AttemptLimiter::Attempt::atOpening(credentials.name, credentials.address);
+        limiter_.admit(attempt);
+        if (sameSecret(digest(credentials.onlineId), player->onlineIdHash))
+            return std::move(*player);
+        limiter_.noteFailure(attempt);
+    } else if (player) {
+        if (auto verified = verify(credentials))
+            return std::move(*verified);
+    }
     if (findFolded(credentials.name))
         throw Refusal(NAME_TAKEN, "Another player holds this name.");
     if (database_.integer("SELECT id FROM players WHERE online_id_hash = ?", digest(credentials.onlineId)) != 0)
         throw Refusal(ID_TAKEN, "This online id belongs to another name.");
+    limiter_.admitNewPlayer(credentials.address);
     return add(credentials.name, credentials.onlineId);
 }
 

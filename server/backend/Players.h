@@ -41,19 +41,20 @@ public:
     std::optional<Player> verify(const Credentials& credentials);
     /// The same, but refuses the request otherwise.
     Player authenticate(const Credentials& credentials);
-    /// Whether the credentials hold a pass of this server for their player.
-    bool holdsPass(const Credentials& credentials) const;
+    /// The holder of the credentials' pass, when it is this server's for their player and good at their address.
+    std::optional<std::string> deviceOf(const Credentials& credentials) const;
     /// The pass that the device is to keep for the player: the one that it holds, or a new one.
     std::string passFor(const Credentials& credentials) const;
 
-    /// Gives the name to a new player and returns their online id, or nothing when it is taken.
-    std::optional<std::string> reserve(const std::string& name);
+    /// Gives the name to a new player made at the address and returns their online id, or nothing when it is taken.
+    std::optional<std::string> reserve(const std::string& name, const std::string& address);
     void openAccount(const Credentials& credentials, const std::string& email);
     void openChatAccount(const Credentials& credentials);
 
 private:
-    /// The player of these credentials. A free name is given to an online id from elsewhere.
-    Player claim(const Credentials& credentials);
+    /// The player of these credentials, who is to open the account that the flag tells of. A free name is given to an
+    /// online id from elsewhere.
+    Player claim(const Credentials& credentials, bool Player::*isOpen);
     Player add(const std::string& name, const std::string& onlineId);
 
     Database& database_;

@@ -11,39 +11,61 @@ namespace hd::server {
 
 namespace {
 
-struct Allowance {
-    int freeFailures;
-    std::chrono::seconds timeToForgiveOne;
-};
+using Attempt = AttemptLimiter::Attempt;
+using Debtor = AttemptLimiter::Debtor;
 
-constexpr Allowance SENDER{20, 3s};
+constexpr AttemptLimiter::Allowance SENDER{20, 3s};
 /// Ten senders' worth at once, but no quicker in the long run than one: what a host of names buys is a head start.
-constexpr Allowance ADDRESS{200, 3s};
-/// The same for the trusted senders at one target, wherever they are.
-constexpr Allowance TRUSTED_AT_TARGET = ADDRESS;
+constexpr AttemptLimiter::Allowance ADDRESS{200, 3s};
+/// A school's class at once, and then a few each hour: each player has allowances of its own, so an address that made
+/// players without end would have guesses without end.
+constexpr AttemptLimiter::Allowance NEW_PLAYERS{100, 30s};
 
-template <typename TimePoint>
-bool isExhausted(const std::unordered_map<std::string, TimePoint>& debts, const std::string& key,
-                 const Allowance& allowance, TimePoint now) {
-    const auto found = debts.find(key);
-    return found != debts.end() && found->second - now > (allowance.freeFailures - 1) * allowance.timeToForgiveOne;
+// Neither a name nor an address nor a device's holder holds a line break, and each sender says what it is.
+
+Debtor sender(std::string_view kind, std::string_view target, std::string_view who) {
+    return {fmt::format("{}\n{}\n{}", kind, target, who), SENDER};
 }
 
-template <typename TimePoint>
-void charge(std::unordered_map<std::string, TimePoint>& debts, const std::string& key, const Allowance& allowance,
-            TimePoint now) {
-    auto& forgivenAt = debts[key];
-    forgivenAt = std::max(forgivenAt, now) + allowance.timeToForgiveOne;
+std::string asPlayer(std::string_view name) {
+    return fmt::format("player {}", name);
+}
+
+std::string asAddress(std::string_view address) {
+    return fmt::format("address {}", address);
+}
+
+Debtor wholeAddress(std::string_view kind, std::string_view address) {
+    return {fmt::format("{}\n{}", kind, address), ADDRESS};
 }
 
 } // namespace
 
+Attempt Attempt::atRoom(std::string_view roomId, std::string_view name, std::string_view from,
+                        const std::optional<std::string>& device) {
+    if (device)
+        return {{sender("rooms", roomId, *device), sender("rooms", roomId, asPlayer(name))}};
+    return {{sender("rooms", roomId, asPlayer(name)), wholeAddress("rooms", from)}};
+}
+
+Attempt Attempt::atAccount(std::string_view name, std::string_view from, const std::optional<std::string>& device) {
+    if (device)
+        return {{sender("accounts", name, *device)}};
+    return {{sender("accounts", name, asAddress(from)), wholeAddress("accounts", from)}};
+}
+
+Attempt Attempt::atOpening(std::string_view name, std::string_view from) {
+    return {{sender("accounts", name, asAddress(from)), wholeAddress("openings", from)}};
+}
+
+Attempt Attempt::withTransferCode(std::string_view from) {
+    return {{sender("transfer codes", "any", asAddress(from)), wholeAddress("accounts", from)}};
+}
+
 void AttemptLimiter::admit(const Attempt& attempt) {
     const std::scoped_lock lock(mutex_);
     const auto now = Clock::now();
-    const bool isAddressExhausted = isExhausted(addresses_, addressKey(attempt), ADDRESS, now);
-    const bool hasTrustLeft = attempt.isTrusted && !isExhausted(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
-    if (isExhausted(senders_, senderKey(attempt), SENDER, now) || (isAddressExhausted && !hasTrustLeft))
+    if (std::ranges::any_of(attempt.debtors, [&](const Debtor& debtor) { return isExhausted(debtor, now); }))
         throw Refusal(TOO_MANY_ATTEMPTS, "Too many failed attempts. Try again in a few seconds.");
 }
 
@@ -51,32 +73,35 @@ void AttemptLimiter::noteFailure(const Attempt& attempt) {
     const std::scoped_lock lock(mutex_);
     const auto now = Clock::now();
     sweep(now);
-    charge(senders_, senderKey(attempt), SENDER, now);
-    charge(addresses_, addressKey(attempt), ADDRESS, now);
-    if (attempt.isTrusted)
-        charge(targets_, targetKey(attempt), TRUSTED_AT_TARGET, now);
+    for (const Debtor& debtor : attempt.debtors)
+        charge(debtor, now);
 }
 
-std::string AttemptLimiter::senderKey(const Attempt& attempt) {
-    // Neither a name nor an address holds a line break.
-    return fmt::format("{}\n{}\n{}", attempt.kind, attempt.target, attempt.sender);
+void AttemptLimiter::admitNewPlayer(std::string_view address) {
+    const Debtor maker{fmt::format("new players\n{}", address), NEW_PLAYERS};
+    const std::scoped_lock lock(mutex_);
+    const auto now = Clock::now();
+    if (isExhausted(maker, now))
+        throw Refusal(TOO_MANY_ATTEMPTS, "Too many new players from this address. Try again in a minute.");
+    sweep(now);
+    charge(maker, now);
 }
 
-std::string AttemptLimiter::addressKey(const Attempt& attempt) {
-    return fmt::format("{}\n{}", attempt.kind, attempt.address);
+bool AttemptLimiter::isExhausted(const Debtor& debtor, Clock::time_point now) const {
+    const auto found = debts_.find(debtor.key);
+    const auto& [free, timeToForgiveOne] = debtor.allowance;
+    return found != debts_.end() && found->second - now > (free - 1) * timeToForgiveOne;
 }
 
-std::string AttemptLimiter::targetKey(const Attempt& attempt) {
-    return fmt::format("{}\n{}", attempt.kind, attempt.target);
+void AttemptLimiter::charge(const Debtor& debtor, Clock::time_point now) {
+    auto& forgivenAt = debts_[debtor.key];
+    forgivenAt = std::max(forgivenAt, now) + debtor.allowance.timeToForgiveOne;
 }
 
 void AttemptLimiter::sweep(Clock::time_point now) {
     if (now < nextSweep_)
         return;
-    const auto isForgiven = [now](const auto& entry) { return entry.second < now; };
-    std::erase_if(senders_, isForgiven);
-    std::erase_if(addresses_, isForgiven);
-    std::erase_if(targets_, isForgiven);
+    std::erase_if(debts_, [now](const auto& entry) { return entry.second < now; });
     nextSweep_ = now + SENDER.freeFailures * SENDER.timeToForgiveOne;
 }
 

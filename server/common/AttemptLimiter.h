@@ -4,28 +4,49 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace hd::server {
 
-/// Slows down whoever keeps presenting wrong passwords. Each sender has an allowance of its own at each target, so that
-/// one device cannot lock out the others that share its address. The address as a whole has a larger one, so that a
-/// sender who takes one name after another gains no more than that. A sender that holds a device's pass is bound
-/// instead, beyond its own allowance, by one at each target that all such senders share: a neighbour who guesses
-/// cannot lock it out. Any thread may call it.
+/// Slows down whoever keeps presenting wrong passwords, and whoever makes one new player after another. Each sender has
+/// an allowance of its own at each target, so that one device cannot lock out the others that share its address. The
+/// address as a whole has a larger one, so that a sender who takes one name after another gains no more than that. A
+/// sender that holds a device's pass answers for its failures alone, with that device and its player: a neighbour who
+/// guesses, with passes or without, cannot lock it out. Any thread may call it.
 class AttemptLimiter {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Allowance {
+        int freeFailures;
+        std::chrono::seconds timeToForgiveOne;
+    };
+
+    /// One allowance that an attempt draws on: whose, and how large.
+    struct Debtor {
+        std::string key;
+        Allowance allowance;
+    };
+
+    /// Who answers for a failure. The device, if any, is the holder of a pass that is good where the attempt comes
+    /// from (`DevicePasses::holderOf`).
     struct Attempt {
-        /// Of target: rooms, accounts. Guesses at rooms leave an address free to sign in, and the other way round.
-        std::string_view kind;
-        /// What is guessed at: one room or account.
-        std::string target;
-        /// Who guesses: the player signed in, or the address where nobody is.
-        std::string sender;
-        std::string address;
-        /// The sender has proved an earlier success, with a pass for its player.
-        bool isTrusted = false;
+        std::vector<Debtor> debtors;
+
+        /// With the room's password: the player signed in, from that address or with that device.
+        static Attempt atRoom(std::string_view roomId, std::string_view name, std::string_view from,
+                              const std::optional<std::string>& device);
+        /// With an account's online id.
+        static Attempt atAccount(std::string_view name, std::string_view from,
+                                 const std::optional<std::string>& device);
+        /// With the online id of a name that has been reserved but whose account is not open: counted apart from the
+        /// wrong ids at accounts, so that a guesser does not stop the address from making new players.
+        static Attempt atOpening(std::string_view name, std::string_view from);
+        /// With a profile's transfer code, which may belong to anyone.
+        static Attempt withTransferCode(std::string_view from);
     };
 
     AttemptLimiter() = default;
@@ -33,26 +54,23 @@ public:
 
     const DevicePasses& passes() const { return passes_; }
 
-    /// Refuses the request while the sender or its address has no attempt left.
+    /// Refuses the request while any debtor of the attempt has no attempt left.
     void admit(const Attempt& attempt);
     void noteFailure(const Attempt& attempt);
+    /// Counts a new player made at the address, or refuses it while the address has made too many lately.
+    void admitNewPlayer(std::string_view address);
 
 private:
-    using Clock = std::chrono::steady_clock;
-    /// When all of a sender's or an address's failures will be forgiven.
+    /// When all of a debtor's failures will be forgiven.
     using Debts = std::unordered_map<std::string, Clock::time_point>;
 
-    static std::string senderKey(const Attempt& attempt);
-    static std::string addressKey(const Attempt& attempt);
-    static std::string targetKey(const Attempt& attempt);
+    bool isExhausted(const Debtor& debtor, Clock::time_point now) const;
+    void charge(const Debtor& debtor, Clock::time_point now);
     void sweep(Clock::time_point now);
 
     DevicePasses passes_;
     std::mutex mutex_;
-    Debts senders_;
-    Debts addresses_;
-    /// Of the trusted senders only.
-    Debts targets_;
+    Debts debts_;
     Clock::time_point nextSweep_;
 };
 

@@ -2,9 +2,7 @@
 
 #include "server/common/Secrets.h"
 
-#include <sodium.h>
-
-#include <array>
+#include <fmt/format.h>
 
 namespace hd::server {
 
@@ -18,29 +16,58 @@ constexpr char SEPARATOR = '.';
 
 DevicePasses::DevicePasses() : key_(makeSecret(KEY_DIGITS)) {}
 
-std::string DevicePasses::issue(std::string_view player) const {
-    const std::string device = makeSecret(DEVICE_DIGITS);
-    return device + SEPARATOR + seal(device, player);
+DevicePasses::DevicePasses(std::string key) : key_(std::move(key)) {
+    if (const auto fault = faultOf(key_))
+        throw std::invalid_argument(*fault);
 }
 
-std::optional<std::string> DevicePasses::deviceOf(std::string_view pass, std::string_view player) const {
+std::optional<std::string> DevicePasses::faultOf(std::string_view key) {
+    if (key.size() >= SHORTEST_KEY && key.size() <= LONGEST_KEY)
+        return std::nullopt;
+    return fmt::format("devicePassKey has {} bytes, and must have {} to {}.", key.size(), SHORTEST_KEY, LONGEST_KEY);
+}
+
+std::string DevicePasses::issue(std::string_view player, std::string_view address) const {
+    const std::string device = makeSecret(DEVICE_DIGITS);
+    return device + SEPARATOR + seal(device, player, address);
+}
+
+std::optional<std::string> DevicePasses::holderOf(std::string_view pass, std::string_view player,
+                                                  std::string_view address) const {
+    const auto found = check(pass, player, address);
+    if (!found)
+        return std::nullopt;
+    const auto& [device, form] = *found;
+    return form == Form::Bound ? "device " + device : fmt::format("device {} at {}", device, address);
+}
+
+std::string DevicePasses::renew(std::string_view pass, std::string_view player, std::string_view address) const {
+    const auto found = check(pass, player, address);
+    return found && found->second == Form::Bound ? std::string(pass) : issue(player, address);
+}
+
+std::optional<std::pair<std::string, DevicePasses::Form>>
+DevicePasses::check(std::string_view pass, std::string_view player, std::string_view address) const {
     const std::size_t separator = pass.find(SEPARATOR);
     if (separator != DEVICE_DIGITS || player.empty())
         return std::nullopt;
     std::string device(pass.substr(0, separator));
-    if (!sameSecret(pass.substr(separator + 1), seal(device, player)))
-        return std::nullopt;
-    return device;
+    const std::string_view given = pass.substr(separator + 1);
+    if (sameSecret(given, seal(device, player, address)))
+        return std::pair(std::move(device), Form::Bound);
+    if (sameSecret(given, unboundSeal(device, player)))
+        return std::pair(std::move(device), Form::Unbound);
+    return std::nullopt;
 }
 
-std::string DevicePasses::seal(std::string_view device, std::string_view player) const {
-    // The device's number has one length, so that no other pair of number and name makes the same text.
-    const std::string sealed = std::string(device) + '\n' + std::string(player);
-    std::array<unsigned char, crypto_generichash_BYTES> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(),
-                       reinterpret_cast<const unsigned char*>(key_.data()), key_.size());
-    std::array<char, 2 * hash.size() + 1> hex{};
-    return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+std::string DevicePasses::seal(std::string_view device, std::string_view player, std::string_view address) const {
+    // The number has one length and an address no line break, so that no other triple makes the same text; nor does
+    // any unbound seal, whose text starts with a number.
+    return digest(fmt::format("bound\n{}\n{}\n{}", device, address, player), key_);
+}
+
+std::string DevicePasses::unboundSeal(std::string_view device, std::string_view player) const {
+    return digest(fmt::format("{}\n{}", device, player), key_);
 }
 
 } // namespace hd::server

@@ -17,12 +17,28 @@ std::string makeSecret(std::size_t length, std::string_view alphabet) {
     return secret;
 }
 
-std::string digest(std::string_view text) {
+namespace {
+
+/// BLAKE2b refuses a key of the wrong length, and then writes no hash: one of zeros would be the same for every text.
+std::string hashInHex(std::string_view text, const unsigned char* key, std::size_t keySize) {
     std::array<unsigned char, crypto_generichash_BYTES> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       nullptr, 0);
+    if (crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                           key, keySize) != 0)
+        throw std::invalid_argument("BLAKE2b takes no key of that length.");
     std::array<char, 2 * hash.size() + 1> hex{};
     return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+}
+
+} // namespace
+
+std::string digest(std::string_view text) {
+    return hashInHex(text, nullptr, 0);
+}
+
+std::string digest(std::string_view text, std::string_view key) {
+    if (key.size() < crypto_generichash_KEYBYTES_MIN)
+        throw std::invalid_argument("BLAKE2b takes no key of that length.");
+    return hashInHex(text, reinterpret_cast<const unsigned char*>(key.data()), key.size());
 }
 
 bool sameSecret(std::string_view given, std::string_view expected) {

@@ -13,6 +13,8 @@ std::string makeSecret(std::size_t length, std::string_view alphabet = HEX_DIGIT
 /// A BLAKE2b hash in hexadecimal. A quick, unsalted hash is right for an online id: its 122 random bits are beyond any
 /// search, and a profile must be found by its id alone.
 std::string digest(std::string_view text);
+/// The same under a key of 16 to 64 bytes, which only its holder can compute. Any other key throws.
+std::string digest(std::string_view text, std::string_view key);
 
 /// Compares in a time that does not tell where the two differ.
 bool sameSecret(std::string_view given, std::string_view expected);

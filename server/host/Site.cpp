@@ -1,6 +1,7 @@
 #include "server/host/Site.h"
 
 #include "platform/core/Codecs.h"
+#include "server/common/DevicePasses.h"
 #include "server/common/Fields.h"
 #include "server/common/Refusal.h"
 
@@ -47,8 +48,12 @@ Keys loadKeys(const std::filesystem::path& file) {
             writeFile(file, stored.toJson() + '\n', Durability::Flushed);
         }
         const Fields keys(std::move(stored));
-        return {keys.text("apiKey"), keys.text("secretKey"), keys.text("makerUser"), keys.text("makerPassword"),
-                keys.text("devicePassKey")};
+        Keys loaded{keys.text("apiKey"), keys.text("secretKey"), keys.text("makerUser"), keys.text("makerPassword"),
+                    keys.text("devicePassKey")};
+        // A key that the seal cannot take would make every pass easy to forge.
+        if (const auto fault = DevicePasses::faultOf(loaded.devicePassKey))
+            throw Refusal(BAD_KEY, *fault + " Remove it, and a new one is made, which ends every device's pass.");
+        return loaded;
     } catch (const Refusal& fault) {
         throw std::runtime_error(fmt::format("{} is damaged: {}", file.string(), fault.what()));
     }

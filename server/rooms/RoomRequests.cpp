@@ -52,8 +52,8 @@ Value RoomRequests::createRoom(Session& session, const Fields& request) {
 Value RoomRequests::joinRoom(Session& session, const Fields& request) {
     Room& room = roomOf(request);
     // The sender is the player whom the link has signed in, which only that player's online id can do.
-    const AttemptLimiter::Attempt attempt{"rooms", room.id(), session.user(), session.link()->address(),
-                                          session.isTrusted()};
+    const auto attempt =
+        AttemptLimiter::Attempt::atRoom(room.id(), session.user(), session.link()->address(), session.device());
     const std::string password = request["password"].asString().value_or("");
     if (!password.empty())
         limiter_.admit(attempt);

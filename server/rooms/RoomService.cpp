@@ -62,12 +62,12 @@ void RoomService::connect(const Exchange& exchange) {
         allowance = std::min(allowance, std::chrono::seconds(request.integer("recoveryAllowance", 0)));
 
     storage_.submit([this, credentials] { return players_.authenticate(credentials).name; },
-                    [this, exchange, allowance, isTrusted = players_.holdsPass(credentials)](const Outcome& outcome) {
+                    [this, exchange, allowance, device = players_.deviceOf(credentials)](const Outcome& outcome) {
                         if (outcome.refusal)
                             return refuse(exchange, *outcome.refusal);
                         Session& session = lobby_.signIn(outcome.answer, exchange.link, allowance);
-                        if (isTrusted)
-                            session.trust();
+                        if (device)
+                            session.trust(*device);
                         exchange.answer(RoomResult::Success, Value::map({{"session", session.token()}}));
                         exchange.link->receive();
                     });

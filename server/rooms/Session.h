@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace hd::server {
 
@@ -19,9 +20,9 @@ public:
     const std::string& user() const { return user_; }
     /// The secret with which the session is recovered.
     const std::string& token() const { return token_; }
-    /// Whether the user signed in with a device's pass.
-    bool isTrusted() const { return isTrusted_; }
-    void trust() { isTrusted_ = true; }
+    /// The holder of the device's pass with which the user signed in, if any (`DevicePasses::holderOf`).
+    const std::optional<std::string>& device() const { return device_; }
+    void trust(std::string device) { device_ = std::move(device); }
 
     /// Null while the user is paused.
     Link* link() const { return link_.get(); }
@@ -47,7 +48,7 @@ private:
     std::deque<std::string> unconfirmed_;
     std::size_t unconfirmedBytes_ = 0;
     std::int64_t lastSeq_ = 0;
-    bool isTrusted_ = false;
+    std::optional<std::string> device_;
 };
 
 } // namespace hd::server

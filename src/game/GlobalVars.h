@@ -51,6 +51,8 @@ struct GlobalVars final : Instance<GlobalVars> {
     // The start screen.
     /// There only while a first-time player is offered nothing but the door.
     Weak<DisplayObject> btnHome;
+    /// A newcomer has said, by the home button, that they have played before, and the door no longer teaches them.
+    bool playedBefore = false;
     bool skipAnimation = false;
     bool gameNameAnimationStarted = false;
 

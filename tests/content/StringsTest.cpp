@@ -100,6 +100,24 @@ TEST(StringsTest, EveryLocaleHasTheEnglishKeysAndPlaceholders) {
     }
 }
 
+// Texts that the game has always shown in these words; the other languages say the same in their own.
+TEST(StringsTest, EnglishKeepsTheGamesOwnWords) {
+    const Texts english = textsOf("en_US");
+    const std::pair<std::string, std::string> kept[] = {
+        {"connection.internet_error", "Internet error"},
+        {"connection.rooms_error", "Connection error."},
+        {"connection.room_state_error", "Get game info failed."},
+        {"connection.room_info_error", "Failed to get game info."},
+        {"error.read_local_data_error", "Can't get data from local storage."},
+        {"twitter.unsupported", "Twitter is not supported on this platform"},
+        {"facebook.profile_error", "Failed on request facebook profile."},
+        {"facebook.online_profile_error", "Failed to get online profile."},
+        {"facebook.link_error", "Failed to update facebook id."},
+    };
+    for (const auto& [key, text] : kept)
+        EXPECT_EQ(english.at(key), text) << key;
+}
+
 TEST(StringsTest, EnglishHasEveryKeyThatTheCodeAsksFor) {
     const Texts english = textsOf("en_US");
     const std::set<std::string> keys = keysInTheCode(english);

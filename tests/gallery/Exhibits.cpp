@@ -19,6 +19,7 @@
 #include "game/ui/screens/RecoveringConnectionPopup.h"
 #include "game/ui/screens/SaveMeScreen.h"
 #include "game/ui/screens/data/ScreenRecords.h"
+#include "game/utils/AppsUtil.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Alert.h"
@@ -101,6 +102,21 @@ void cornerMenu(GameDriver& game) {
     game.openCornerMenu();
 }
 
+/// As a player opens it from the corner menu at the castle, which stays open beneath it.
+void creditsOverTheCornerMenu(GameDriver& game) {
+    cornerMenu(game);
+    game.device.tap("help");
+    game.waitForScreen(MainUI::HELP);
+    MainUI::show(MainUI::CREDITS);
+}
+
+/// The corner menu opened during a game, beside the seats.
+void cornerMenuAtTheTable(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Ben"}, {2});
+    game.openCornerMenu();
+}
+
 /// As a player opens them during a game: the corner menu stays open under them.
 void optionsAtTheTable(GameDriver& game) {
     game.launchToCastle();
@@ -129,6 +145,17 @@ void continueOffer(GameDriver& game) {
     game.waitFor(localize("save_me"));
 }
 
+template <bool onPhone>
+void continueOfferWithoutALife(GameDriver& game) {
+    const std::optional<Phone> phone = onPhone ? std::optional<Phone>(std::in_place, game) : std::nullopt;
+    game.launchToCastle();
+    AppsUtil::setLives(0);
+    game.enterSurvival();
+    game.go();
+    game.grabWrong();
+    game.waitFor(localize("save_me"));
+}
+
 void achievements(GameDriver&) {
     for (const std::string_view id : {"first_win", "10_ghosts", "grab_1_sec", "watched_menu_5_mins"})
         ProfileUtil::getActiveProfileAchivements().set(id, "unlocked");
@@ -149,6 +176,13 @@ void hintPopUp(GameDriver& game) {
     game.go();
     // Timed so that the scroll has just grown to its size when the picture is taken.
     juggler().delayCall(game.device, 0.5s, [] { messageInitiated({.id = "wrong_answer", .isInstant = true}); });
+}
+
+/// The hints of a first game at a full table, each beside the seat that it names.
+void seatHints(GameDriver& game) {
+    game.launchToCastle();
+    game.enterLocalGame({"Bea"}, {2, 3, 4});
+    MainUI::instance().dispatchEvent(UIEvent::SHOW_HINTS);
 }
 
 /// Until a pop-up begins to slide in where the screen leaves it a place, and a little further.
@@ -178,6 +212,22 @@ void tutorialPopUp(GameDriver& game) {
     game.waitForCard();
     game.waitFor("callout");
     popUpUnderWay(game);
+}
+
+void tutorialGo(GameDriver& game) {
+    game.enterTutorial();
+    game.waitFor(localize("tip.buttonGo"));
+}
+
+void tutorialEnd(GameDriver& game) {
+    tutorialGo(game);
+    game.go();
+    for (int grab = 0; grab < 6; ++grab) {
+        game.waitForCard();
+        game.grabRight();
+        game.device.advance(2s);
+    }
+    game.waitFor(localize("tutorial.end"));
 }
 
 void gameOverPopUps(GameDriver& game) {
@@ -241,7 +291,7 @@ void onPhone(GameDriver& game) {
 
 void friends(GameDriver& game) {
     MainUI::show(MainUI::FRIENDS);
-    game.waitFor(localize("connection.find_document_error"));
+    game.waitFor(localize("facebook.online_profile_error"));
     game.device.find<FriendsScreen>()->showBoard({{1, "Maximiliane von Hohenstein", 112},
                                                   {2, "Ann Lee", 97},
                                                   {3, "Bob Stone", 64},
@@ -291,6 +341,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"help", screen<MainUI::HELP>},
     {"game-modes", screen<MainUI::GAME_MODES>},
     {"credits", screen<MainUI::CREDITS>},
+    {"credits-over-the-corner-menu", creditsOverTheCornerMenu, UNLAUNCHED},
 
     // Records.
     {"records", screen<MainUI::RECORDS>},
@@ -319,11 +370,13 @@ constexpr Exhibit EXHIBITS[] = {
     {"world-notice-running", world::notice<CupNotice::Type::Running>},
     {"world-notice-soon", world::notice<CupNotice::Type::Soon>},
     {"world-notice-season", world::notice<CupNotice::Type::SeasonAhead>},
+    {"world-notice-at-castle", world::noticeAtCastle, UNLAUNCHED},
 
     // Popups.
     {"rate", popup<RateItPopup>},
     {"promotion", promotion},
     {"message", [](GameDriver&) { MainUI::showMessage(localize("connection.network_error")); }},
+    {"message-host-left", [](GameDriver&) { MainUI::showMessage(localize("multiplayer.host_left_msg")); }},
     {"question", question},
     {"recovering", recovering, UNLAUNCHED},
 
@@ -346,10 +399,16 @@ constexpr Exhibit EXHIBITS[] = {
     // On the table.
     {"options-locked", lockedOptions, UNLAUNCHED},
     {"options-at-the-table", optionsAtTheTable, UNLAUNCHED},
+    {"corner-menu-at-the-table", cornerMenuAtTheTable, UNLAUNCHED},
     {"continue-offer", continueOffer, UNLAUNCHED},
+    {"continue-offer-no-life", continueOfferWithoutALife<false>, UNLAUNCHED},
+    {"phone-continue-offer-no-life", continueOfferWithoutALife<true>, UNLAUNCHED},
     {"achievement-pop-up", achievementPopUp, UNLAUNCHED},
     {"hint-pop-up", hintPopUp, UNLAUNCHED},
+    {"hint-seats", seatHints, UNLAUNCHED},
+    {"tutorial-go", tutorialGo, UNLAUNCHED},
     {"tutorial-pop-up", tutorialPopUp, UNLAUNCHED},
+    {"tutorial-end", tutorialEnd, UNLAUNCHED},
     {"game-over-pop-ups", gameOverPopUps, UNLAUNCHED},
 };
 

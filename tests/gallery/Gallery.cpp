@@ -3,8 +3,11 @@
 #include "game/GlobalVars.h"
 #include "game/notification/NotificationScroll.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/screens/generic/Veil.h"
 #include "platform/display/text/TextField.h"
+#include "platform/display/text/Unicode.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/ScrollContainer.h"
 
 namespace hd {
@@ -180,6 +183,53 @@ std::vector<std::string> Gallery::textsSeenThrough() {
             beneath->setVisible(true);
             if (differingPixels(seen, without, CHANNEL_TOLERANCE) > PIXEL_TOLERANCE)
                 faults.push_back(fmt::format("\"{}\" shows through \"{}\"", beneath->text(), field->text()));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> Gallery::loneWords() {
+    // A short last word, under a line that could have given it company.
+    constexpr double SHORT = 0.5; ///< of the width of the line before
+    const auto isBlank = [](char32_t character) { return character == U' ' || character == U'\n'; };
+    const auto wordsOf = [&](const TextLayout::Line& line) {
+        std::vector<std::u32string> words{{}};
+        for (const TextLayout::Glyph& glyph : line.glyphs) {
+            if (!isBlank(glyph.character))
+                words.back() += glyph.character;
+            else if (!words.back().empty())
+                words.emplace_back();
+        }
+        if (words.back().empty())
+            words.pop_back();
+        return words;
+    };
+    std::vector<std::string> faults;
+    for (const TextField* field : game_->device.findAll<TextField>()) {
+        const std::vector<TextLayout::Line>& lines = field->layout().lines();
+        if (!field->shown() || lines.size() < 2)
+            continue;
+        const TextLayout::Line &last = lines.back(), &before = lines[lines.size() - 2];
+        const std::vector<std::u32string> lastWords = wordsOf(last);
+        if (lastWords.size() == 1 && wordsOf(before).size() > 1 && last.width < SHORT * before.width)
+            faults.push_back(fmt::format("\"{}\" leaves \"{}\" alone on its last line", field->text(),
+                                         unicode::encode(lastWords.front())));
+    }
+    return faults;
+}
+
+std::vector<std::string> Gallery::controlsLitThroughHoles() {
+    std::vector<std::string> faults;
+    const DisplayObject& root = *globalVars().gpuContainer;
+    for (const Veil* veil : game_->device.findAll<Veil>()) {
+        if (!veil->shown())
+            continue;
+        const std::vector<Rect> beneath = pressablesDrawnBefore(root, *veil);
+        for (const Rect& path : veil->holePaths()) {
+            const Rect swept = veil->globalTransform().apply(path);
+            const auto lit = std::ranges::count_if(beneath, [&](const Rect& area) { return area.intersects(swept); });
+            if (lit > 0)
+                faults.push_back(fmt::format("a hole of a veil passes over {} controls", lit));
         }
     }
     return faults;

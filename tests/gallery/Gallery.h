@@ -37,6 +37,11 @@ public:
     std::vector<std::string> garbledTexts(const Bitmap& screen);
     /// Describes each text beneath the topmost menu that shows through one of its texts, however faintly.
     std::vector<std::string> textsSeenThrough();
+    /// Describes each text on the screen that wraps and leaves a word alone on its last line.
+    std::vector<std::string> loneWords();
+    /// Describes each control beneath a veil that one of its holes passes over, and so lights up as if it could be
+    /// pressed.
+    std::vector<std::string> controlsLitThroughHoles();
     /// Describes each scroll bar of the menus that stands outside the panel that frames its list, or off the screen,
     /// and each that lies over a row of its list.
     std::vector<std::string> misplacedScrollBars();

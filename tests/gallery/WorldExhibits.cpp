@@ -1,5 +1,6 @@
 #include "gallery/WorldExhibits.h"
 
+#include "game/GlobalVars.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/VsWorldPages.h"
@@ -127,6 +128,14 @@ void cupScore(GameDriver& game) {
 void showNotice(CupNotice::Type type) {
     const CupEvent event = calendar().events().at(type == CupNotice::Type::Running ? 4 : 5);
     MainUI::showPopup<WorldCupPopup>(CupNotice{type, event});
+}
+
+void noticeAtCastle(GameDriver& game) {
+    game.launchToCastle();
+    CupEvent event = calendar().events().at(4);
+    event.category = "Classic";
+    globalVars().hintsContainer->add<WorldCupPopup>(CupNotice{CupNotice::Type::Running, event});
+    MainUI::instance().dispatchEvent(UIEvent::SHOW_START_SCREEN_HINTS);
 }
 
 } // namespace hd::world

@@ -22,5 +22,7 @@ template <CupNotice::Type type>
 void notice(GameDriver&) {
     showNotice(type);
 }
+/// As the castle shows it, in its layer of hints, with the castle's own hints open after it.
+void noticeAtCastle(GameDriver& game);
 
 } // namespace hd::world

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         std::ranges::move(gallery.garbledTexts(screen), std::back_inserter(faults));
         std::ranges::move(gallery.textsSeenThrough(), std::back_inserter(faults));
         std::ranges::move(gallery.misplacedScrollBars(), std::back_inserter(faults));
+        std::ranges::move(gallery.controlsLitThroughHoles(), std::back_inserter(faults));
+        std::ranges::move(gallery.loneWords(), std::back_inserter(faults));
         for (const std::string& fault : faults) {
             fmt::print(stderr, "{}: {}\n", exhibit.name, fault);
             faultless = false;

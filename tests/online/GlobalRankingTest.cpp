@@ -47,7 +47,7 @@ TEST_F(GlobalRankingTest, ScrollsToTheOwnRowOrSaysThatTheServerIsOutOfReach) {
     waitForScreen(MainUI::RECORDS);
     setNetwork(Relay::State::Cut);
     openFromTheRecords();
-    EXPECT_TRUE(device.find(localize("connection.network_error")));
+    EXPECT_TRUE(device.find(localize("connection.internet_error")));
 }
 
 // A board this long is read, and turned into rows, on workers.
@@ -59,8 +59,9 @@ TEST_F(GlobalRankingTest, ShowsALongBoardWholeAndInOrder) {
         for (int client = 0; client < CLIENTS; ++client) {
             clients.emplace_back([this, client] {
                 WebProbe web(server);
+                SignUpDesk desk(server, client);
                 for (int ghost = 1 + client; ghost <= GHOSTS; ghost += CLIENTS)
-                    saveScore(web, web.signUp(fmt::format("Ghost{}", ghost)), 10 * ghost);
+                    saveScore(web, desk.signUp(fmt::format("Ghost{}", ghost)), 10 * ghost);
             });
         }
     }

@@ -158,6 +158,30 @@ TEST_F(RoomGameTest, TheGuestsFinishTheGameWithoutTheHost) {
     awaitLobby(bo, "multiplayer.host_left_msg");
 }
 
+TEST_F(RoomGameTest, APlayerLeftAloneIsToldSoAndNeitherWinsNorIsRated) {
+    RemoteGame& ann = launch("Ann");
+    RemoteGame& bo = launch("Bo");
+    RemoteGame& cy = launch("Cy");
+    startGameOfTwo(ann, bo);
+    leave(ann);
+    awaitLobby(bo, "multiplayer.alone_msg");
+    EXPECT_EQ(bo.state()["winner"], "");
+    awaitStoredRating(bo, 1500);
+
+    // And the host, whose last guest leaves.
+    createRoom(bo, {"human_online"});
+    for (const char* control : {"joinTab", "room_Bo", "ok_button"})
+        cy.tap(control);
+    awaitTable(cy);
+    for (RemoteGame* device : {&bo, &cy})
+        device->tap("buttonGo");
+    awaitCard(bo, 1);
+    leave(cy);
+    awaitLobby(bo, "multiplayer.alone_msg");
+    EXPECT_EQ(bo.state()["winner"], "");
+    awaitStoredRating(bo, 1500);
+}
+
 TEST_F(RoomGameTest, ADepartureDecidesAKnockoutAndTheRoomReopensForTheNextGame) {
     RemoteGame& ann = launch("Ann", R"({"cardNumber": 2, "errorsAllowed": false})");
     RemoteGame& bo = launch("Bo");
@@ -312,18 +336,28 @@ TEST_F(OutageTest, TenSecondsAreSurvivedWithTheGrabsMadeMeanwhile) {
         EXPECT_FALSE(device->shows(device->text("connection.error_recoverable"))) << device->name();
 }
 
-/// The server gives the seat up early, so that the test need not sit out its 30 s.
+/// The server gives the seat up early, so that the test need not sit out its 30 s. The host has a person beside them,
+/// who is left to play against.
 class LongOutageTest : public OutageTest {
 protected:
     LongOutageTest() : OutageTest({.recoveryTime = 3s}) {}
+
+    void SetUp() override {
+        createRoom(ann, {"human", "human_online"});
+        join(bo);
+        for (RemoteGame* device : {&ann, &bo})
+            device->tap("buttonGo");
+        awaitCard(ann, 1);
+        awaitCard(bo, 1);
+    }
 };
 
 TEST_F(LongOutageTest, EndsInTheLobbyAndTheOthersPlayOn) {
     bo.setNetwork(Relay::State::Cut);
     bo.setSpeed(10);
     awaitLobby(bo, "connection.network_error");
-    awaitPlayers(ann, 1);
-    ann.plan({{{"Ann"}}});
+    awaitPlayers(ann, 2);
+    ann.plan({{{"Ann"}}, {{"Ann"}}});
     EXPECT_EQ(finish({&ann})["winner"], "Ann");
 }
 

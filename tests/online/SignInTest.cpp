@@ -3,6 +3,7 @@
 #include "game/multiplayer/Multiplayer.h"
 #include "game/multiplayer/OnlineAccess.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/control/RoomTable.h"
 #include "game/utils/AppsUtil.h"
 #include "game/utils/DB.h"
 #include "game/utils/Encoder.h"
@@ -67,6 +68,15 @@ TEST_F(SignInTest, ATakenNameIsChangedAndTheJoinTabComesBackSignedIn) {
     EXPECT_EQ(multiplayer().player(), "Annie");
 }
 
+TEST_F(SignInTest, AnEmptyListOfRoomsSaysSoWithinIt) {
+    enterLobby();
+    device.tap("joinTab");
+    await("a word in the empty list", [this] {
+        const DisplayObject* word = device.find(localize("connection.no_rooms_available"));
+        return word && device.find<RoomTable>()->contains(*word);
+    });
+}
+
 TEST_F(SignInTest, EachRunGoesOnWhereTheLastOneBrokeOff) {
     setNetwork(Relay::State::Cut);
     EXPECT_EQ(signIn().back(), localize("connection.network_error"));
@@ -110,6 +120,23 @@ TEST_F(SignInTest, ADeviceThatHasSignedInBeforeIsNotLockedOutByGuessesFromItsAdd
     relaunch();
     EXPECT_EQ(signIn().back(), success());
     EXPECT_TRUE(multiplayer().isOnline());
+}
+
+TEST_F(SignInTest, ANewPlayerSignsInWhereOthersHaveSpentTheAddressesGuesses) {
+    WebProbe neighbour(server);
+    Value guess;
+    for (int name = 0; name < 11; ++name) {
+        const Identity guesser = neighbour.signUp(fmt::format("Guesser{}", name));
+        guess = Value::map({{"userName", Encoder::encode(guesser.name)}, {"password", makeUuid()}});
+        for (int attempt = 0; attempt < 20; ++attempt)
+            neighbour.call("authenticateUser", guess);
+    }
+    ASSERT_EQ(neighbour.call("authenticateUser", guess).status, 429);
+
+    // The pass that comes with the new account carries the rest of the sign-in past them.
+    EXPECT_EQ(signIn().back(), success());
+    EXPECT_TRUE(multiplayer().isOnline());
+    EXPECT_FALSE(devicePassOf(Encoder::encode("Ann")).empty());
 }
 
 } // namespace

@@ -91,7 +91,9 @@ TEST_F(BackendTest, AnAccountExistsOnlyOnceItIsCreated) {
          {cy.onlineId + "@x", loud + "@x", "cy." + loud.substr(0, 9) + cy.onlineId.substr(9)})
         EXPECT_EQ(outcome(web.call("createUser", accountOf(cy).set("email", email))), "400 bad_request") << email;
 
-    EXPECT_EQ(web.call("createUser", accountOf(cy).set("email", "cy@x")).json(), named("Cy"));
+    const Value created = web.call("createUser", accountOf(cy).set("email", "cy@x")).json();
+    EXPECT_EQ(created["userName"], named("Cy")["userName"]);
+    EXPECT_TRUE(created["devicePass"].asString());
     EXPECT_EQ(web.call("getUser", named("Cy")).json(), named("Cy"));
     EXPECT_EQ(web.call("authenticateUser", accountOf(cy)).json()["userName"], named("Cy")["userName"]);
     EXPECT_EQ(outcome(web.call("authenticateUser", accountOf({"Cy", ann.onlineId}))), "401 bad_credentials");

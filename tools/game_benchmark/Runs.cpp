@@ -2,20 +2,26 @@
 
 #include "Hauntdash.h"
 #include "Script.h"
+#include "event/InitializationProgress.h"
 #include "game/GameViewController.h"
+#include "game/data/Assets.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/GameSettings.h"
+#include "game/data/SoundController.h"
 #include "game/multiplayer/Multiplayer.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/RankTable.h"
 #include "game/ui/screens/ChatScreen.h"
 #include "game/utils/AppsUtil.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/List.h"
 #include "views/GameView.h"
 #include "views/game_view/CardPlace.h"
 #include "views/game_view/GameTable.h"
 #include "views/game_view/TableFigure.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -26,9 +32,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Frames = Script::Frames;
 
-constexpr Size SCREEN{1280, 800};
-constexpr Size SMALL_SCREEN{1024, 640};
 constexpr Seconds SCENE_TIME = 8s;
+/// How long after a tap at the castle its frames are looked at.
+constexpr Seconds AFTER_TAP = 0.5s;
 constexpr int GAMES = 100;
 constexpr int WARM_UP_GAMES = 10;
 constexpr int CHAT_LINES = 130;
@@ -83,6 +89,50 @@ T* findIn(DisplayObject& object) {
     return nullptr;
 }
 
+/// The topmost object shown of that name or text, looked for on the stage and in all that it holds.
+DisplayObject* findShown(DisplayObject& object, std::string_view nameOrText) {
+    if (!object.visible())
+        return nullptr;
+    if (const auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        const std::vector<DisplayObject*>& children = sprite->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (DisplayObject* found = findShown(**child, nameOrText))
+                return found;
+    }
+    const bool named = object.name() == nameOrText || object.shownText() == nameOrText;
+    return named && !object.globalBounds().empty() ? &object : nullptr;
+}
+
+/// A finger on the middle of what is shown of that name or text, lifted in the next frame. It comes in the work of a
+/// frame, as a player's does.
+void tap(Script& script, std::string_view shown) {
+    auto point = std::make_shared<Point>();
+    script.act([&script, name = std::string(shown), point] {
+        DisplayObject* found = findShown(runtime().stage(), name);
+        if (!found) {
+            // The run cannot go on, and its figures would be those of another scene.
+            fmt::print(stderr, "\"{}\" is not shown, so it cannot be tapped.\n", name);
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        *point = found->globalBounds().center();
+        scheduler().after(script, 0ms, [point] { runtime().stage().touches().begin(0, *point); });
+    });
+    script.wait(1ms).act(
+        [&script, point] { scheduler().after(script, 0ms, [point] { runtime().stage().touches().end(0, *point); }); });
+}
+
+/// Whether the cover has been taken from the screen since the last call, or since this was first called.
+std::function<bool()> coverLifted(Script& script) {
+    auto lifted = std::make_shared<bool>(false);
+    return [&script, lifted, listening = false]() mutable {
+        if (!std::exchange(listening, true))
+            InitializationProgress::once(InitializationEvent::REMOVED_BLACK_LOCK, &script,
+                                         [lifted] { *lifted = true; });
+        return *lifted;
+    };
+}
+
 void enterTable() {
     ButtonActions::dispatchButtonAction(ButtonActionEvents::ENTER_TO_GAME);
 }
@@ -123,6 +173,22 @@ void measureMinimised(Script& script) {
     script.wait(6s);
 }
 
+/// Goes back to the castle from the table by the corner menu's home button, which asks first, and keeps the longest
+/// frame from the answer until the cover has lifted from the castle: in that time the start screen's pictures are read
+/// again.
+void goBackToCastle(Script& script, const std::shared_ptr<Seconds>& longest) {
+    tap(script, "settings");
+    script.wait(1s);
+    tap(script, "home");
+    script.wait(1s).startRecording();
+    tap(script, localize("game.popup.yes"));
+    script.until(coverLifted(script)).report([longest](const Frames& frames) {
+        *longest = std::max(*longest, wholeFrame(std::ranges::max(frames, {}, wholeFrame)));
+    });
+}
+
+/// The castle, the table of six, a touch and the options over the table; then back to the castle by the corner menu,
+/// the table with a new game, and back to the castle again.
 void playScenes(Script& script, bool timed) {
     const auto stay = [&](const char* scene) { timed ? recordScene(script, scene) : void(script.wait(2s)); };
     script.until([] { return globalVars().gameNameAnimationStarted; }).wait(9s);
@@ -132,8 +198,51 @@ void playScenes(Script& script, bool timed) {
     measureTouch(script);
     script.act([] { MainUI::show(MainUI::OPTIONS); }).wait(2s);
     stay("menu");
+
+    auto longest = std::make_shared<Seconds>();
+    script.act([] { MainUI::hide(); }).wait(1s);
+    goBackToCastle(script, longest);
+    script.wait(3s).act(enterTable).wait(3s).act([] { startGameOfSix(3); }).wait(2s);
+    goBackToCastle(script, longest);
+    script.wait(2s).report([longest](const Frames&) { tell("back.frame", inMilliseconds(*longest)); });
     if (timed)
         measureMinimised(script);
+}
+
+/// Whether a tap on the middle of what is shown of that name would reach it.
+bool takesTap(std::string_view name) {
+    const DisplayObject* found = findShown(runtime().stage(), name);
+    return found && runtime().stage().hitTest(found->globalBounds().center()) == found;
+}
+
+/// Taps the door as soon as it takes a tap, which enters the table, and tells the longest frame in the time after, and
+/// in how many frames after the tap's the door's sound was first heard.
+void tapDoor(Script& script, const std::string& name) {
+    const std::filesystem::path door = *SoundController::getSoundByName(SoundController::DOOR);
+    auto heard = std::make_shared<std::optional<int>>();
+    script.until([] { return takesTap(Assets::DOOR_BUTTON); }).startRecording();
+    tap(script, Assets::DOOR_BUTTON);
+    script.until([door, heard, frames = 0, end = std::optional<Seconds>()]() mutable {
+        if (!end)
+            end = scheduler().now() + AFTER_TAP;
+        if (!*heard && audio().playing(door))
+            *heard = frames;
+        ++frames;
+        return scheduler().now() >= *end;
+    });
+    script.report([name, heard](const Frames& frames) {
+        tell(name + ".frame", percentile(frames, 1, wholeFrame));
+        tell(name + ".sound", heard->value_or(-1));
+    });
+}
+
+/// The door tapped at once: at start, as soon as the castle has risen and the door is live, and again on the way back
+/// from the table, as soon as the cover has lifted from the castle.
+void tapTheDoorAtOnce(Script& script) {
+    tapDoor(script, "tap.start");
+    script.wait(3s);
+    goBackToCastle(script, std::make_shared<Seconds>());
+    tapDoor(script, "tap.back");
 }
 
 void openRanking(Script& script) {
@@ -260,21 +369,18 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
                     .dataDirectory = dataDirectory,
                     .seed = 1});
     Script script;
-    std::optional<Hauntdash> game;
-    if (run == "blank") {
-        script.act(tellTime).wait(0.2s);
-    } else {
-        Hauntdash::showSplash();
-        game.emplace(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
-        if (!ProfileUtil::hasActiveProfile())
-            AppsUtil::createProfile("Ann");
-    }
+    Hauntdash::showSplash();
+    const Hauntdash game(run == "ranking" ? BuildSettings::fromEnvironment() : BuildSettings());
+    if (!ProfileUtil::hasActiveProfile())
+        AppsUtil::createProfile("Ann");
 
     if (run == "start") {
         InitializationProgress::once(InitializationEvent::REMOVE_BLACK_LOCK, &script, tellTime);
         script.until([] { return globalVars().gameNameAnimationStarted; });
     } else if (run == "scenes" || run == "small") {
         playScenes(script, run == "scenes");
+    } else if (run == "tap") {
+        tapTheDoorAtOnce(script);
     } else if (run == "ranking") {
         openRanking(script);
     } else if (run == "chat") {

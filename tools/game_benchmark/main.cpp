@@ -5,6 +5,7 @@
 #include "support/server/WebProbe.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -22,15 +23,12 @@ using SteadyClock = std::chrono::steady_clock;
 using Figures = std::map<std::string, double>;
 
 constexpr int STARTS = 7;
+constexpr int TAPS = 3;
 constexpr int RANKED_PLAYERS = 100'000;
 constexpr int SIGN_UP_CLIENTS = 16;
 
-/// Has this program make the run in a new process, and reads its figures.
-Figures measure(std::string_view run, const std::filesystem::path& data) {
-    setenv("BENCHMARK_PROGRAM", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
-    setenv("BENCHMARK_DATA", data.c_str(), 1);
-    const std::string command = fmt::format(R"(exec "$BENCHMARK_PROGRAM" {} {} "$BENCHMARK_DATA")", run,
-                                            SteadyClock::now().time_since_epoch().count());
+/// Reads the figures that a program prints, as lines of "name value".
+Figures figuresOf(const std::string& command, std::string_view run) {
     const Handle<std::FILE, pclose> output(popen(command.c_str(), "r"));
     Figures figures;
     std::array<char, 100> line{};
@@ -45,11 +43,52 @@ Figures measure(std::string_view run, const std::filesystem::path& data) {
     return figures;
 }
 
-Figures medianStart(std::string_view run, const std::filesystem::path& data) {
-    std::vector<Figures> starts(STARTS);
-    std::ranges::generate(starts, [&] { return measure(run, data); });
-    std::ranges::sort(starts, {}, [](const Figures& figures) { return figures.at("start"); });
-    return starts[STARTS / 2];
+std::filesystem::path beside(std::string_view program) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+}
+
+/// Has this program make the run in a new process, and reads its figures.
+Figures measure(std::string_view run, const std::filesystem::path& data) {
+    setenv("BENCHMARK_PROGRAM", beside("game_benchmark").c_str(), 1);
+    setenv("BENCHMARK_DATA", data.c_str(), 1);
+    return figuresOf(fmt::format(R"(exec "$BENCHMARK_PROGRAM" {} {} "$BENCHMARK_DATA")", run,
+                                 SteadyClock::now().time_since_epoch().count()),
+                     run);
+}
+
+/// The floor: a program of SDL's alone that opens a window of the game's size with the game's renderer, and shows
+/// cleared frames.
+Figures measurePlainWindow(Size window) {
+    setenv("BENCHMARK_PROGRAM", beside("plain_window").c_str(), 1);
+    return figuresOf(fmt::format(R"(exec "$BENCHMARK_PROGRAM" {}x{} {})", window.width, window.height,
+                                 SteadyClock::now().time_since_epoch().count()),
+                     "plain window");
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Starts of the game and of a plain window in turn, so that a change of the machine's load falls on both.
+struct Starts {
+    double ratio = 0; ///< the median of each start over the plain window's just before it
+    double game = 0;  ///< in milliseconds, the median
+    double plain = 0;
+    double plainPeak = 0; ///< in millions of bytes
+};
+
+Starts measureStarts(const std::filesystem::path& data) {
+    std::vector<double> ratios, games, plains, peaks;
+    for (int start = 0; start < STARTS; ++start) {
+        const Figures plain = measurePlainWindow(SCREEN);
+        const Figures game = measure("start", data);
+        ratios.push_back(game.at("start") / plain.at("start"));
+        games.push_back(game.at("start"));
+        plains.push_back(plain.at("start"));
+        peaks.push_back(plain.at("peak"));
+    }
+    return {median(ratios), median(games), median(plains), median(peaks)};
 }
 
 void fillRatingBoard(const TestServer& server) {
@@ -57,8 +96,9 @@ void fillRatingBoard(const TestServer& server) {
     for (int client = 0; client < SIGN_UP_CLIENTS; ++client) {
         clients.emplace_back([&server, client] {
             WebProbe web(server);
+            SignUpDesk desk(server, client);
             for (int number = client; number < RANKED_PLAYERS; number += SIGN_UP_CLIENTS) {
-                const Identity player = web.signUp(fmt::format("Player{}", number));
+                const Identity player = desk.signUp(fmt::format("Player{}", number));
                 web.call(
                     "saveUserScore",
                     Value::map(
@@ -69,8 +109,12 @@ void fillRatingBoard(const TestServer& server) {
     }
 }
 
+bool missed = false;
+
 void row(std::string_view what, double value, std::string_view unit, double limit) {
-    fmt::print("{:<56}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, value <= limit ? "ok" : "MISSED");
+    const bool met = value <= limit;
+    missed = missed || !met;
+    fmt::print("{:<72}{:>8.2f} {:<7} limit {:<6} {}\n", what, value, unit, limit, met ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -90,43 +134,72 @@ void measureChat(const std::filesystem::path& data) {
     row("The game's own work in a line joining a long chat", chat.at("chat.line"), "ms", 2);
 }
 
-void measureAll() {
-    const TestServer server({.chat = false});
-    const std::filesystem::path data = server.folder() / "game";
+/// The worst of a few runs, each a start of its own.
+void measureTapsOnTheDoor(const std::filesystem::path& data) {
+    Figures worst;
+    for (int run = 0; run < TAPS; ++run) {
+        for (auto [name, value] : measure("tap", data)) {
+            // A sound never heard is the worst.
+            if (name.ends_with(".sound") && value < 0)
+                value = std::numeric_limits<double>::infinity();
+            worst[name] = std::max(worst[name], value);
+        }
+    }
+    row("A tap on the door as soon as it is live at start: the longest frame", worst.at("tap.start.frame"), "ms", 16.7);
+    row("A tap on the door at once after the cover lifts on the way back", worst.at("tap.back.frame"), "ms", 16.7);
+    row("Frames after the tap's before the door's sound is heard, at worst",
+        std::max(worst.at("tap.start.sound"), worst.at("tap.back.sound")), "frames", 0);
+}
 
-    const Figures blank = medianStart("blank", data);
-    const Figures start = medianStart("start", data);
-    fmt::print("A blank window: first frame after {:.0f} ms, {:.0f} MB\n", blank.at("start"), blank.at("peak"));
-    row(fmt::format("Start to the cover lifting ({:.0f} ms), over the blank's", start.at("start")),
-        start.at("start") / blank.at("start"), "times", 2);
+void measureStart(const std::filesystem::path& data) {
+    const Starts starts = measureStarts(data);
+    fmt::print("A plain window of SDL's alone, {}x{} with OpenGL: first frame after {:.0f} ms, {:.0f} MB at most\n",
+               SCREEN.width, SCREEN.height, starts.plain, starts.plainPeak);
+    row(fmt::format("Start to the cover lifting ({:.0f} ms), over the plain window's", starts.game), starts.ratio,
+        "times", 2.5);
+    measureTapsOnTheDoor(data);
+}
 
+// Each peak against a plain window of its own size, measured just before it.
+void measureScenes(const std::filesystem::path& data) {
+    const double plainPeak = measurePlainWindow(SCREEN).at("peak");
     const Figures scenes = measure("scenes", data);
     for (const std::string scene : {"castle", "table", "menu"}) {
         row("The game's own work, 99th percentile: " + scene, scenes.at(scene + ".work"), "ms", 1);
         row("A whole frame, 99th percentile: " + scene, scenes.at(scene + ".frame"), "ms", 16.7);
     }
-    row("Draw calls on the table of six, at most", measure("calls", data).at("table.calls"), "calls", 24);
+    row("The longest frame on the way back to the castle, 2048 set", scenes.at("back.frame"), "ms", 16.7);
     row("Touch to the figure leaving its place", scenes.at("touch.frames"), "frames", 1);
     row("Minimised", scenes.at("minimised.percent"), "% core", 1);
-    row("Peak memory above the blank window, 2048 set", scenes.at("peak") - blank.at("peak"), "MB", 60);
-    row("Peak memory above the blank window, 1024 set", measure("small", data).at("peak") - blank.at("peak"), "MB", 30);
+    row("Peak memory above a plain window, 2048 set, 1280x800", scenes.at("peak") - plainPeak, "MB", 45);
+
+    const double smallPlainPeak = measurePlainWindow(SMALL_SCREEN).at("peak");
+    const Figures small = measure("small", data);
+    row("The longest frame on the way back to the castle, 1024 set", small.at("back.frame"), "ms", 16.7);
+    row("Peak memory above a plain window, 1024 set, 1024x640", small.at("peak") - smallPlainPeak, "MB", 35);
+}
+
+void measureGames(const std::filesystem::path& data) {
+    row("Draw calls on the table of six, at most", measure("calls", data).at("table.calls"), "calls", 24);
     const Figures games = measure("games", data);
     row("Growth from the 10th game to the 100th", games.at("games.100") - games.at("games.10"), "MB", 2);
-
-    measureChat(data);
-    measureRanking(server, data);
 }
 
-/// The ranking's row alone, as the full run measures it.
-void measureRankingAlone() {
+/// The rows of one part, or of all.
+void measureRows(std::string_view part) {
     const TestServer server({.chat = false});
-    measureRanking(server, server.folder() / "game");
-}
-
-/// The chat's rows alone.
-void measureChatAlone() {
-    const TestServer server({.chat = false});
-    measureChat(server.folder() / "game");
+    const std::filesystem::path data = server.folder() / "game";
+    const bool all = part.empty();
+    if (all || part == "start")
+        measureStart(data);
+    if (all || part == "scenes")
+        measureScenes(data);
+    if (all || part == "games")
+        measureGames(data);
+    if (all || part == "chat")
+        measureChat(data);
+    if (all || part == "ranking")
+        measureRanking(server, data);
 }
 
 } // namespace
@@ -135,15 +208,17 @@ void measureChatAlone() {
 
 int main(int argc, char** argv) {
     try {
+        constexpr std::array PARTS{"start", "scenes", "games", "chat", "ranking"};
         if (argc == 4)
             hd::makeRun(argv[1], hd::SteadyClock::time_point(hd::SteadyClock::duration(std::stoll(argv[2]))), argv[3]);
-        else if (argc == 2 && std::string_view(argv[1]) == "ranking")
-            hd::measureRankingAlone();
-        else if (argc == 2 && std::string_view(argv[1]) == "chat")
-            hd::measureChatAlone();
+        else if (argc == 2 && std::ranges::count(PARTS, std::string_view(argv[1])) > 0)
+            hd::measureRows(argv[1]);
+        else if (argc == 1)
+            hd::measureRows({});
         else
-            hd::measureAll();
-        return EXIT_SUCCESS;
+            throw std::invalid_argument(fmt::format("Measures all, or one of: {}.", fmt::join(PARTS, ", ")));
+        // A limit missed fails the run, as a benchmark in a pipeline would need.
+        return hd::missed ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 
 #include "Dribble.h"
 #include "Flood.h"
+#include "GuessingNeighbours.h"
 #include "Measurement.h"
 #include "game/data/CardData.h"
 #include "game/utils/Encoder.h"
@@ -91,8 +92,11 @@ private:
             expect(web[client].call(operation, arguments, caller).status == 200);
         };
 
+        std::vector<SignUpDesk> desks;
+        for (int client = 0; client < WEB_CLIENTS; ++client)
+            desks.emplace_back(server_, client);
         measure("Sign up (two writes)", PLAYERS, WEB_CLIENTS,
-                [&](int client, int i) { players_[i] = web[client].signUp(fmt::format("Player{}", i)); });
+                [&](int client, int i) { players_[i] = desks[client].signUp(fmt::format("Player{}", i)); });
         measure("Save a rating", PLAYERS, WEB_CLIENTS, [&](int client, int i) {
             call(client, "saveUserScore", ratingOf(players_[i]).set("value", 1000 + i * 7 % 1001), players_[i]);
         });
@@ -337,6 +341,7 @@ public:
         measureAll(fmt::format("while {} readers take the whole ranking of {} and {} log in to the chat", PAGE_READERS,
                                PLAYERS, CROWD_LOGIN_LOOPS),
                    [&] { readAndLogIn(); });
+        measureGuessingNeighbours(server_);
     }
 
 private:
@@ -352,8 +357,9 @@ private:
         std::vector<std::jthread> clients;
         for (int client = 0; client < WEB_CLIENTS; ++client) {
             clients.emplace_back([&, client] {
+                SignUpDesk desk(server_, client);
                 for (int i = client; i < PLAYERS; i += WEB_CLIENTS) {
-                    players[i] = web[client].signUp(fmt::format("Player{}", i));
+                    players[i] = desk.signUp(fmt::format("Player{}", i));
                     expect(
                         web[client]
                             .call("saveUserScore", ratingOf(players[i]).set("value", 1000 + i * 7 % 1001), players[i])

@@ -76,7 +76,10 @@ void InteractiveTutorial::storeSeats() {
         {slot("human", ProfileUtil::getActiveProfileName()), slot(computerLevel().type, computerLevel().aiName())});
     while (slots.size() < GameSettings::MAX_PLAYERS)
         slots.push(slot("empty", ""));
-    ProfileUtil::getActiveProfileSettings().set("players", slots).set("lastPlayedMode", toString(GameMode::Hotseat));
+    ProfileUtil::getActiveProfileSettings()
+        .set("players", slots)
+        .set("lastPlayedMode", toString(GameMode::Hotseat))
+        .set(BEGUN, true);
 }
 
 InteractiveTutorial::Options InteractiveTutorial::exchangeOptions(const Options& options) {

@@ -22,7 +22,10 @@ public:
     InteractiveTutorial(GameView& view, Lineup& lineup, InGameHints& hints);
 
     bool isStarted() const { return started_; }
-    /// Stores the tutorial's two players as the profile's choice of seats.
+    /// The profile's setting that marks a tutorial begun, which the start screen offers again until it is finished.
+    static constexpr std::string_view BEGUN = "tutorialBegun";
+
+    /// Stores the tutorial's two players as the profile's choice of seats, and that the tutorial has begun.
     static void storeSeats();
     /// Takes the place of the ordinary deal when the game starts.
     void dealFirstCard();

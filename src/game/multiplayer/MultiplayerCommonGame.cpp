@@ -10,6 +10,7 @@
 #include "game/ui/screens/OnlineGameInviteFacebookFriendsPopup.h"
 #include "game/utils/Facebook.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/ResourceManager.h"
 #include "views/GameView.h"
 #include "views/game_view/Players.h"
 
@@ -127,6 +128,9 @@ void MultiplayerCommonGame::onUserLeftRoom(const RoomUser& departure) {
             removeHostsPlayers();
         view_.controller().removePlayer(user);
         std::erase_if(onlinePlayers_, [&](const PlayerRecord& player) { return player.name == user; });
+        // Nobody is left to play against: the game ends unwon and unrated.
+        if (!showingResults_ && view_.players().size() < 2)
+            return RoomConnections::leaveForLobby(localize("multiplayer.alone_msg"));
     }
     rounds_ ? rounds_->onUserLeft(user) : opening_->onUserLeft(user);
 }

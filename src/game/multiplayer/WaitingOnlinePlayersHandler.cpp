@@ -4,7 +4,6 @@
 #include "game/GameViewController.h"
 #include "game/data/AIPlayerLevel.h"
 #include "game/multiplayer/appwarp/AppWarp.h"
-#include "game/multiplayer/appwarp/ResultMessage.h"
 #include "game/multiplayer/room/PlayerRecord.h"
 #include "game/multiplayer/room/RoomChannel.h"
 #include "game/multiplayer/room/RoomConnections.h"
@@ -44,7 +43,7 @@ void WaitingOnlinePlayersHandler::checkPresence() {
 
 void WaitingOnlinePlayersHandler::onAllRooms(const ListAnswer& answer) {
     if (!answer.ok())
-        return fail(answer, ResultMessage::getMessage(answer.result));
+        return fail(answer, localize("connection.rooms_error"));
     if (!lists(answer.list, multiplayer().roomId()))
         return RoomConnections::onHostLeft();
     Multiplayer::appWarp().getRoomInfo(*this, multiplayer().roomId(),
@@ -53,7 +52,7 @@ void WaitingOnlinePlayersHandler::onAllRooms(const ListAnswer& answer) {
 
 void WaitingOnlinePlayersHandler::onRoomInfo(const LiveRoomAnswer& answer) {
     if (!answer.ok())
-        return fail(answer, localize("connection.room_info_error"));
+        return fail(answer, localize("connection.room_state_error"));
     if (!lists(answer.users, room_.creator))
         return RoomConnections::onHostLeft();
     Multiplayer::appWarp().addEventListener(AppWarpEvent::USER_CHANGED_PROPERTIES, this,

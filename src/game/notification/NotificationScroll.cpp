@@ -98,7 +98,6 @@ NotificationScroll::NotificationScroll(std::string text) : Group(Layout::vertica
     auto& label = add<Label>(std::move(text), MainTheme::LABEL_SCROLL_SMALL_CENTERED);
     label.setMaxWidth(room);
     label.setMaxHeight(room);
-    label.setEvenLines(true);
     const Size whole =
         Insets::all(PADDING * baseScale()).around({PARCHMENT_SIZE * label.width(), PARCHMENT_SIZE * label.height()});
     setSize(whole.width, whole.height);

@@ -7,6 +7,8 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "platform/ui/Label.h"
+#include "views/game_view/GameTable.h"
+#include "views/game_view/Players.h"
 
 namespace hd {
 namespace {
@@ -51,6 +53,21 @@ void fitAboveFigures(Callout& callout, Label& label) {
     label.setMaxHeight(height - padding.top - padding.bottom);
 }
 
+/// A hint over a seat would seem to name that player; one over a figure hides it, which matters less.
+void keepOffTheTable(Callout& callout) {
+    const GlobalVars& views = globalVars();
+    if (!gameSettings().isTableActive() || !views.players)
+        return;
+    std::vector<Weak<DisplayObject>> seats;
+    for (const Weak<Player>& seat : views.players->visualObjects())
+        seats.emplace_back(seat.get());
+    std::vector<Weak<DisplayObject>> figures;
+    for (const FigureType figure : FigureType::TYPES)
+        if (views.gameTable)
+            figures.emplace_back(views.gameTable->getFigure(figure));
+    callout.keepClearOf(std::move(seats), std::move(figures));
+}
+
 } // namespace
 
 Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction direction, double widthShare,
@@ -60,6 +77,7 @@ Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction
         .setMaxWidth(GameSettings::getBiggerSide() * widthShare);
     callout.setAlpha(HINT_ALPHA);
     callout.setCloseOnTouch(closeOnTouch);
+    keepOffTheTable(callout);
     if (widthShare <= MainUI::HINT_WIDTH) {
         fitHalfOfStage(callout);
         GameActions::addEventListener(GameActionsEvents::UPDATE_GAME_CONTENT_POSITIONS, &callout,
@@ -77,7 +95,6 @@ Callout& Hints::show(std::string text, DisplayObject& origin, Callout::Direction
 Callout& Hints::showForTutorial(std::string text, DisplayObject& origin) {
     auto& callout = globalVars().tutorialHintsContainer->add<Callout>(origin, Callout::Direction::TopRight);
     auto& label = callout.add<Label>(std::move(text), MainTheme::LABEL_SMALL_DARK_CENTERED);
-    label.setEvenLines(true);
     const auto fit = [&callout, &label] { fitAboveFigures(callout, label); };
     fit();
     GameActions::addEventListener(GameActionsEvents::UPDATE_CALLOUT_POSITIONS, &callout, fit);

@@ -105,6 +105,8 @@ public:
     bool showTutorial = false;
     /// The game is entered when the profile screen closes.
     bool enterToGameAfterProfileCreation = false;
+    /// A newcomer has gone back from the profile screen without making one, and the corner menu stops asking for it.
+    bool profileDeclined = false;
     /// The one drift of particles that the screens share.
     Weak<DisplayObject> cosmosParticles;
 

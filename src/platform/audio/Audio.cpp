@@ -43,6 +43,10 @@ void Audio::stopEffect(int channel) {
         mixer_->stopEffect(channel);
 }
 
+bool Audio::playing(const std::filesystem::path& file) const {
+    return mixer_ && mixer_->playing(file);
+}
+
 void Audio::playMusic(const std::filesystem::path& file, double volume, const Owner& owner,
                       std::function<void()> onEnd) {
     music_ = file;

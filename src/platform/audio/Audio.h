@@ -38,6 +38,8 @@ public:
     /// Cuts what plays on the channel and plays the file `times` in a row.
     void playEffect(const std::filesystem::path& file, int channel, int times = 1);
     void stopEffect(int channel);
+    /// Whether the effect is being heard now on some channel.
+    bool playing(const std::filesystem::path& file) const;
 
     /// Plays a piece once in place of the one before, at a volume from 0 to 1. `onEnd` is called only when the piece
     /// runs to its end.

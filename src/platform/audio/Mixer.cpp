@@ -98,6 +98,11 @@ void Mixer::stopEffect(int channel) {
     Mix_HaltChannel(channel);
 }
 
+bool Mixer::playing(const std::filesystem::path& file) const {
+    const auto kept = effects_.find(file);
+    return kept != effects_.end() && playing(kept->second);
+}
+
 // Opening reads the beginning of the file, and waits while an effect is being decoded: so on a worker, as a frame
 // would wait for it.
 void Mixer::playMusic(const std::filesystem::path& file, double volume) {

@@ -25,6 +25,7 @@ public:
     void release(const std::filesystem::path& file);
     void playEffect(const std::filesystem::path& file, int channel, int times);
     void stopEffect(int channel);
+    bool playing(const std::filesystem::path& file) const;
     /// Frees the released effects that have stopped.
     void update();
 

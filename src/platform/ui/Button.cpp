@@ -71,6 +71,16 @@ void Button::stateChanged() {
     }
 }
 
+void Button::drawContent(RenderBatch& batch) {
+    const double alpha = enabled() ? 1 : DISABLED_ALPHA;
+    if (background() != nullptr) {
+        background()->setAlpha(alpha);
+    }
+    icon_.setAlpha(alpha);
+    label_.setAlpha(alpha);
+    Pressable::drawContent(batch);
+}
+
 /// Fits the label into what the icon leaves of the box, and returns the layout of the two.
 Layout Button::fitContent(Size box) {
     const bool beside = iconPosition_ == IconPosition::Left;

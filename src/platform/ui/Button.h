@@ -27,6 +27,7 @@ protected:
     void draw() override;
     void trigger() override;
     void stateChanged() override;
+    void drawContent(RenderBatch& batch) override;
 
 private:
     Layout fitContent(Size box);

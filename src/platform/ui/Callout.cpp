@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "platform/ui/Theme.h"
 
+#include <array>
+
 namespace hd {
 
 Callout::Callout(DisplayObject& origin, Direction direction) : origin_(origin), direction_(direction) {
@@ -33,10 +35,16 @@ void Callout::follow() {
     }
     const Rect origin = origin_->globalBounds();
     const Rect free = Insets::all(stageMargin_).within(Stage::instance().stageSize());
-    const Point wanted = cornerBeside(origin, direction_ == Direction::Any ? roomiestSide(origin, free) : direction_);
-    setPosition(parent()->globalToLocal({std::max(std::min(wanted.x, free.right() - width()), free.x),
-                                         std::max(std::min(wanted.y, free.bottom() - height()), free.y)}));
+    const bool keepsClear = direction_ == Direction::Any && !keepClear_.empty();
+    const Direction side = direction_ == Direction::Any ? roomiestSide(origin, free) : direction_;
+    setPosition(
+        parent()->globalToLocal(keepsClear ? clearestPlace(origin, free) : within(cornerBeside(origin, side), free)));
     placed_ = true;
+}
+
+Point Callout::within(Point wanted, const Rect& free) const {
+    return {std::max(std::min(wanted.x, free.right() - width()), free.x),
+            std::max(std::min(wanted.y, free.bottom() - height()), free.y)};
 }
 
 void Callout::onStageTouch(const Touch& touch) {
@@ -69,6 +77,46 @@ Callout::Direction Callout::roomiestSide(const Rect& origin, const Rect& free) c
          {Direction::Right, free.right() - origin.right() - width()},
          {Direction::Left, origin.x - free.x - width()}}};
     return std::ranges::max(spare, {}, [](const auto& side) { return std::min(side.second, 0.0); }).first;
+}
+
+// Beside each side it may stand centred on the origin or flush with either of its ends.
+Point Callout::clearestPlace(const Rect& origin, const Rect& free) const {
+    const auto shown = [](const std::vector<Weak<DisplayObject>>& objects) {
+        std::vector<Rect> bounds;
+        for (const Weak<DisplayObject>& object : objects) {
+            if (object && object->onStage() && object->visible())
+                bounds.push_back(object->globalBounds());
+        }
+        return bounds;
+    };
+    std::vector<Rect> kept = shown(keepClear_);
+    kept.push_back(origin);
+    const std::vector<Rect> rather = shown(ratherClear_);
+    const auto area = [](const Rect& placed, const std::vector<Rect>& all) {
+        double sum = 0;
+        for (const Rect& each : all) {
+            const Rect overlap = placed.intersection(each);
+            sum += overlap.empty() ? 0 : overlap.width * overlap.height;
+        }
+        return sum;
+    };
+
+    std::optional<std::pair<std::pair<double, double>, Point>> best;
+    for (const Direction side : {Direction::Down, Direction::Up, Direction::Right, Direction::Left}) {
+        const Point centred = cornerBeside(origin, side);
+        const bool beside = side == Direction::Left || side == Direction::Right;
+        const std::array<Point, 3> wanted =
+            beside ? std::array{centred, Point{centred.x, origin.y}, Point{centred.x, origin.bottom() - height()}}
+                   : std::array{centred, Point{origin.x, centred.y}, Point{origin.right() - width(), centred.y}};
+        for (const Point& each : wanted) {
+            const Point corner = within(each, free);
+            const Rect placed{corner.x, corner.y, width(), height()};
+            const std::pair cost{area(placed, kept), area(placed, rather)};
+            if (!best || cost < best->first)
+                best.emplace(cost, corner);
+        }
+    }
+    return best->second;
 }
 
 } // namespace hd

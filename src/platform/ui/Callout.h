@@ -19,6 +19,13 @@ public:
     DisplayObject* origin() const { return origin_.get(); }
     /// Whether the next touch anywhere closes it, as it does at first.
     void setCloseOnTouch(bool closes) { closeOnTouch_ = closes; }
+    /// Where its direction is Any, it stands where it covers least of its origin and of `objects`, and of those places
+    /// where it covers least of `rather`; beside one side of the origin, centred or flush with one of its ends. What is
+    /// not shown does not count.
+    void keepClearOf(std::vector<Weak<DisplayObject>> objects, std::vector<Weak<DisplayObject>> rather = {}) {
+        keepClear_ = std::move(objects);
+        ratherClear_ = std::move(rather);
+    }
     void setStageMargin(double margin) { stageMargin_ = margin; }
 
     /// Raises CLOSE and discards the callout.
@@ -29,9 +36,15 @@ private:
     void onStageTouch(const Touch& touch);
     Point cornerBeside(const Rect& origin, Direction side) const;
     Direction roomiestSide(const Rect& origin, const Rect& free) const;
+    /// Its top left corner where it covers least of what it is to keep clear of.
+    Point clearestPlace(const Rect& origin, const Rect& free) const;
+    /// Its top left corner moved as little as needed for it to lie within the free part of the stage.
+    Point within(Point wanted, const Rect& free) const;
 
     Weak<DisplayObject> origin_;
     Direction direction_;
+    std::vector<Weak<DisplayObject>> keepClear_;
+    std::vector<Weak<DisplayObject>> ratherClear_;
     double stageMargin_ = 0;
     bool closeOnTouch_ = true;
     bool closed_ = false;

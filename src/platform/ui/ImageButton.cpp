@@ -1,11 +1,6 @@
 #include "platform/ui/ImageButton.h"
 
 namespace hd {
-namespace {
-
-constexpr double DISABLED_ALPHA = 0.5;
-
-} // namespace
 
 ImageButton::ImageButton(Texture texture) : image_(add<Image>(std::move(texture))) {
     setShrinksWhenPressed(true);

@@ -32,9 +32,9 @@ void Label::setOverflow(Overflow overflow) {
     invalidate();
 }
 
-void Label::setEvenLines(bool even) {
-    evenLines_ = even;
-    invalidate();
+bool Label::splitsWords() {
+    validate();
+    return field_.layout().splitsWords();
 }
 
 Size Label::measure() {
@@ -53,30 +53,6 @@ void Label::draw() {
 void Label::fitText() {
     field_.setFormat(*format_);
     field_.setRoom(room(), overflow_);
-    if (evenLines_ && overflow_ == Overflow::Wrap)
-        field_.setRoom({evenWidth(), room().height}, overflow_);
-}
-
-double Label::evenWidth() {
-    constexpr int STEPS = 8; ///< of halving, which comes within a few points
-    const Size whole = room();
-    const std::size_t lines = field_.layout().lines().size();
-    const double fontSize = field_.layout().fontSize();
-    const bool splitsWords = field_.layout().splitsWords();
-    if (lines < 2)
-        return whole.width;
-    const auto keepsLines = [&](double width) {
-        field_.setRoom({width, whole.height}, overflow_);
-        const TextLayout& layout = field_.layout();
-        return layout.lines().size() == lines && layout.fontSize() == fontSize &&
-               (splitsWords || !layout.splitsWords());
-    };
-    double narrow = field_.textSize().width / static_cast<double>(lines), wide = field_.textSize().width;
-    for (int step = 0; step < STEPS; ++step) {
-        const double middle = (narrow + wide) / 2;
-        (keepsLines(middle) ? wide : narrow) = middle;
-    }
-    return wide;
 }
 
 } // namespace hd

@@ -22,9 +22,8 @@ public:
     void setFormat(SharedFormat format);
     /// Overflow::Shrink keeps the text on one line: for names, figures and table cells.
     void setOverflow(Overflow overflow);
-    /// Breaks a text of several lines at the narrowest width that takes no more of them, and no smaller type, so that
-    /// the lines come out even and no word is left alone on the last. The label keeps a width that is set.
-    void setEvenLines(bool even);
+    /// Whether a word had to be broken in two to fit, as it is laid out now.
+    bool splitsWords();
 
 protected:
     Size measure() override;
@@ -33,13 +32,10 @@ protected:
 
 private:
     void fitText();
-    /// The width within room() at which the lines come out even.
-    double evenWidth();
 
     SharedFormat format_;
     TextField& field_;
     Overflow overflow_ = Overflow::Wrap;
-    bool evenLines_ = false;
 };
 
 } // namespace hd

@@ -3,9 +3,15 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Theme.h"
 
+#include <functional>
+
 namespace hd {
 
-/// A whole number between a minus and a plus button, which move it in steps from the minimum. It raises CHANGE.
+class Button;
+class TextInput;
+
+/// A whole number between a minus and a plus button, which move it in steps from the minimum. A button that would
+/// lead out of the range is disabled. It raises CHANGE.
 class NumericStepper : public Group {
 public:
     static constexpr StyleNames DECREMENT = "stepperDecrement";
@@ -27,11 +33,18 @@ public:
 
     /// The text that the number field is sized for; at first the maximum.
     void setTypicalText(std::string text);
+    /// How the number is shown, with its unit; the field is then sized for the maximum so shown.
+    void setFormat(std::function<std::string(int)> format);
 
 private:
+    void update();
+
     Range range_;
     int value_;
+    std::function<std::string(int)> format_ = [](int value) { return std::to_string(value); };
+    Button* decrement_ = nullptr;
     TextInput* field_ = nullptr;
+    Button* increment_ = nullptr;
 };
 
 } // namespace hd

@@ -1,11 +1,36 @@
 #include "platform/ui/Pressable.h"
 
 #include "platform/display/RenderBatch.h"
+#include "platform/ui/ScrollContainer.h"
 
 namespace hd {
 namespace {
 
 constexpr double PRESSED_SCALE = 0.9;
+
+/// Walks the tree in the order in which it is drawn; true once `above` is met.
+bool collectPressables(const DisplayObject& object, const DisplayObject& above, std::vector<Rect>& areas) {
+    if (&object == &above)
+        return true;
+    if (!object.visible())
+        return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    const bool answersTaps = object.hasEventListener(DisplayObject::TOUCH) &&
+                             dynamic_cast<const ScrollContainer*>(&object) == nullptr &&
+                             !(sprite && sprite->contains(above));
+    if (answersTaps) {
+        if (const Rect bounds = object.globalBounds(); !bounds.empty())
+            areas.push_back(bounds);
+        return false;
+    }
+    if (sprite) {
+        for (const DisplayObject* child : sprite->children()) {
+            if (collectPressables(*child, above, areas))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -75,6 +100,12 @@ void Pressable::setPressed(bool pressed) {
 void Pressable::release() {
     finger_.reset();
     setPressed(false);
+}
+
+std::vector<Rect> pressablesDrawnBefore(const DisplayObject& root, const DisplayObject& above) {
+    std::vector<Rect> areas;
+    collectPressables(root, above, areas);
+    return areas;
 }
 
 } // namespace hd

@@ -10,6 +10,8 @@ class Pressable : public Control {
 public:
     /// Only ever raised by a touch.
     static constexpr Event<> TRIGGERED{"triggered"};
+    /// How much of itself a disabled one shows, so that it does not look as if it could be pressed.
+    static constexpr double DISABLED_ALPHA = 0.5;
 
     /// Calls `handler` on every tap, for as long as `owner` lives.
     template <typename O, typename Handler>
@@ -50,5 +52,10 @@ private:
     bool selected_ = false;
     bool shrinks_ = false;
 };
+
+/// The stage areas of all that is drawn before `above` within `root` and answers a tap: pressables and every other
+/// object that listens to touches, even one of alpha 0, but for lists, which only scroll. Neither what is hidden nor
+/// the ancestors of `above` count.
+std::vector<Rect> pressablesDrawnBefore(const DisplayObject& root, const DisplayObject& above);
 
 } // namespace hd

@@ -21,6 +21,8 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/game_view/ButtonTip.h"
+#include "views/game_view/Player.h"
+#include "views/game_view/Players.h"
 #include "views/game_view/SoundSwitch.h"
 
 namespace hd {
@@ -197,10 +199,31 @@ void SettingsContainer::updateContainer() {
 void SettingsContainer::onToggle() {
     if (!multiplayer().isMultiplayerStarted())
         gameBus().dispatchEvent(isOpen() ? GameEvent::GAME_PAUSED : GameEvent::GAME_RESUMED);
-    if (isOpen() && !ProfileUtil::hasActiveProfile())
+    // What the door and the chimneys lead to still asks for a profile; the menu itself asks until the player declines.
+    if (isOpen() && !ProfileUtil::hasActiveProfile() && !MainUI::instance().profileDeclined)
         askForProfile();
+    if (isOpen())
+        container_->setMaxHeight(roomBelowTheSeats());
     container_->toggle();
     dispatchEvent(TOGGLED, isOpen());
+}
+
+// A player should see their own seat and score while the game is paused, and those of the others above the corner.
+double SettingsContainer::roomBelowTheSeats() const {
+    constexpr double MENU_SPAN = 3.5; ///< of the button size: as wide as the menu may grow
+    const double stageHeight = GameSettings::stageHeight();
+    double room = stageHeight;
+    if (!gameSettings().isTableActive() || !globalVars().players)
+        return room;
+    const double span = MENU_SPAN * BUTTON_SHARE * GameSettings::getBiggerSide();
+    for (const Weak<Player>& seat : globalVars().players->visualObjects()) {
+        if (!seat || !seat->shown())
+            continue;
+        const Rect bounds = seat->globalBounds();
+        if (bounds.x < span && bounds.center().y < stageHeight / 2)
+            room = std::min(room, stageHeight - bounds.bottom());
+    }
+    return room;
 }
 
 void SettingsContainer::askForProfile() {

@@ -47,6 +47,8 @@ private:
     void updateContainer();
 
     void onToggle();
+    /// How high the open menu may reach above the bottom edge.
+    double roomBelowTheSeats() const;
     void showWhenIntroIsOver();
     void askForProfile();
     void openScreen(std::string_view screen);

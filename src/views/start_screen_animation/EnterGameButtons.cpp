@@ -7,7 +7,6 @@
 #include "game/data/GameSettings.h"
 #include "game/data/OrientationController.h"
 #include "game/ui/MainUI.h"
-#include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/start_screen_animation/Entry.h"
 #include "views/start_screen_animation/StartScreenCues.h"
@@ -24,8 +23,7 @@ constexpr double PORTRAIT_TIP_LIFT = 130;
 
 } // namespace
 
-EnterGameButtons::EnterGameButtons()
-    : CastlePiece(AREAS), tipAnchor_(add<Sprite>()), firstVisit_(!ProfileUtil::hasActiveProfile()) {
+EnterGameButtons::EnterGameButtons() : CastlePiece(AREAS), tipAnchor_(add<Sprite>()), firstVisit_(isNewcomer()) {
     for (std::size_t index = 0; index < images().size(); ++index)
         makeEntry(*images()[index], static_cast<Entry>(index));
     reset(!firstVisit_);

@@ -10,6 +10,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
 #include "views/game_view/GameViewBackGround.h"
+#include "views/start_screen_animation/StartScreenCues.h"
 
 namespace hd {
 namespace {
@@ -36,7 +37,7 @@ void takeDoor() {
     const bool hasProfile = ProfileUtil::hasActiveProfile();
     if (!hasProfile)
         askForProfile();
-    if (globalVars().btnHome) {
+    if (doorTeaches()) {
         prepareTable(GameMode::Hotseat);
         gameBus().dispatchEvent(GameEvent::INIT_INTERACTIVE_TUTORIAL);
     } else {

@@ -2,8 +2,8 @@
 
 #include "event/InitializationEvent.h"
 #include "game/data/Assets.h"
-#include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
+#include "views/start_screen_animation/StartScreenCues.h"
 
 namespace hd {
 namespace {
@@ -17,7 +17,7 @@ constexpr int PAUSE_FRAMES = 10;
 
 GreenLightsAnimation::GreenLightsAnimation() : CastlePiece(LIGHTS) {
     loadAt(InitializationEvent::START_SCREEN_CONTENT_INITIALIZATION);
-    setDefaultState(ProfileUtil::hasActiveProfile());
+    setDefaultState(!isNewcomer());
 }
 
 void GreenLightsAnimation::setDefaultState(bool allLights) {

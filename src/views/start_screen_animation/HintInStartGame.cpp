@@ -8,7 +8,6 @@
 #include "game/data/OrientationController.h"
 #include "game/ui/MainUI.h"
 #include "game/utils/DB.h"
-#include "game/utils/ProfileUtil.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/ResourceManager.h"
 #include "views/start_screen_animation/Entry.h"
@@ -67,7 +66,7 @@ HintInStartGame::HintInStartGame() : framesToNext_(HID_TIME) {
 }
 
 void HintInStartGame::load(const Texture& arrow) {
-    const bool firstVisit = !ProfileUtil::hasActiveProfile();
+    const bool firstVisit = isNewcomer();
     for (int hint = 0; hint < HINT_COUNT; ++hint) {
         const Pointer& pointer = pointers_[hint] = {&add<Image>(arrow), &add<Image>()};
         pointer.arrow->alignPivot();

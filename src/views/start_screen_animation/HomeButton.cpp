@@ -32,6 +32,7 @@ void HomeButton::appear() {
 void HomeButton::press() {
     SoundController::playButtonSound();
     MainUI::instance().showTutorial = false;
+    globalVars().playedBefore = true;
     Click::click(*this);
     removeFromParent();
     ButtonActions::dispatchButtonAction(ButtonActionEvents::CLICK_HOME_BUTTON);

@@ -9,7 +9,6 @@
 #include "game/data/SoundController.h"
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
-#include "game/utils/ProfileUtil.h"
 #include "gamecenter/GameCenterController.h"
 #include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
@@ -21,6 +20,7 @@
 #include "views/start_screen_animation/GameNameAnimation.h"
 #include "views/start_screen_animation/HomeButton.h"
 #include "views/start_screen_animation/StartScreenBackground.h"
+#include "views/start_screen_animation/StartScreenCues.h"
 #include "views/start_screen_animation/StartScreenNotices.h"
 
 namespace hd {
@@ -41,9 +41,8 @@ void placeAtBottom(DisplayObject* control, Align side) {
 } // namespace
 
 StartScreenContainerGpu::StartScreenContainerGpu()
-    : returning_(ProfileUtil::hasActiveProfile()),
-      background_(
-          add<StartScreenBackground>([this] { return castle_.castleSize(); }, [this] { return castle_.signAreas(); })),
+    : returning_(!isNewcomer()), background_(add<StartScreenBackground>([this] { return castle_.castleSize(); },
+                                                                        [this] { return castle_.signAreas(); })),
       castle_(add<Castle>()), title_(add<GameNameAnimation>()), notices_(std::make_unique<StartScreenNotices>()) {
     setName("startScreen");
     ButtonActions::addEventListener(ButtonActionEvents::ENTER_TO_GAME, this, &StartScreenContainerGpu::enterToGame);

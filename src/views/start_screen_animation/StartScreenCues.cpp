@@ -4,12 +4,36 @@
 #include "event/ContainerInitializationProgress.h"
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
+#include "game/match/InteractiveTutorial.h"
+#include "game/notification/achievement/Achievement.h"
 #include "game/ui/MainUI.h"
+#include "game/utils/ProfileUtil.h"
 
 namespace hd {
+namespace {
+
+/// Unlocked when the tutorial's closing message is closed, which is its end.
+constexpr std::string_view TUTORIAL_ACHIEVEMENT = "complete_tutorial";
+
+} // namespace
 
 bool startScreenInView() {
     return !gameSettings().isTableActive() && !MainUI::instance().visible();
+}
+
+bool isNewcomer() {
+    if (!ProfileUtil::hasActiveProfile())
+        return true;
+    if (!ProfileUtil::getActiveProfileSettings()[InteractiveTutorial::BEGUN].asBool().value_or(false))
+        return false;
+    const bool finishedTutorial =
+        ProfileUtil::getActiveProfileAchivements()[TUTORIAL_ACHIEVEMENT] == Value(std::string(Achievement::UNLOCKED));
+    const bool playedAGame = ProfileUtil::getActiveProfileStatistics()["gamesCnt"].asInt().value_or(0) > 0;
+    return !finishedTutorial && !playedAGame;
+}
+
+bool doorTeaches() {
+    return globalVars().btnHome || (isNewcomer() && !globalVars().playedBefore);
 }
 
 void onEntryTipsWanted(Owner& owner, const std::function<void()>& show) {
@@ -25,7 +49,7 @@ void onFirstVisitOver(Owner& owner, const std::function<void()>& action) {
     ButtonActions::addEventListener(ButtonActionEvents::CLICK_HOME_BUTTON, &owner, action);
     ContainerInitializationProgress::addEventListener(
         ContainerInitializationEvent::RETURN_TO_START_SCREEN, &owner, [action, returned = false]() mutable {
-            if (!globalVars().isTutorial && !std::exchange(returned, true))
+            if (!globalVars().isTutorial && !doorTeaches() && !std::exchange(returned, true))
                 action();
         });
 }

@@ -3,8 +3,10 @@
 #include "game/GameViewController.h"
 #include "game/GlobalVars.h"
 #include "game/data/PlayersPositionsCommander.h"
+#include "game/ui/MainUI.h"
 #include "game/utils/ProfileUtil.h"
 #include "game/utils/UserSettingsDb.h"
+#include "platform/ui/Callout.h"
 #include "support/game/GameFixture.h"
 #include "views/game_view/CardsMotion.h"
 #include "views/game_view/Players.h"
@@ -107,6 +109,31 @@ TEST_F(SeatsTest, SixSeatsKeepClearOfEachOtherAndOfTheFigures) {
                 const Rect shared = seat(one).globalBounds().intersection(seat(other).globalBounds());
                 EXPECT_LT(std::min(shared.width, shared.height), 15) << one << " and " << other;
             }
+        }
+    }
+}
+
+TEST(SeatHintsTest, PointAtTheirSeatsAndCoverNoOther) {
+    for (const Size screen : {Size{1280, 800}, Size{1280, 720}, Size{720, 1280}}) {
+        GameDriver game;
+        game.useScreen(screen);
+        game.launchToCastle();
+        game.enterLocalGame({"Bea"}, {2, 3, 4});
+        MainUI::instance().dispatchEvent(UIEvent::SHOW_HINTS);
+        game.device.advanceFrames(2);
+        std::vector<Callout*> hints = game.device.findAll<Callout>();
+        std::erase_if(hints, [](const Callout* hint) { return !dynamic_cast<const Player*>(hint->origin()); });
+        ASSERT_EQ(hints.size(), 2) << "the player's own, and the first computer's";
+        for (const Callout* hint : hints) {
+            const Rect bounds = hint->globalBounds();
+            for (const Weak<Player>& seat : globalVars().players->visualObjects()) {
+                if (seat.get() != hint->origin())
+                    EXPECT_FALSE(bounds.intersects(seat->globalBounds()))
+                        << seat->data()->name << " at " << screen.height;
+            }
+            const Rect origin = hint->origin()->globalBounds();
+            const Rect reach = Rect::between(origin.x - 1, origin.y - 1, origin.right() + 1, origin.bottom() + 1);
+            EXPECT_TRUE(reach.intersects(bounds)) << "beside the seat it names, at " << screen.height;
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/Player.h"
+#include "views/game_view/Players.h"
 
 namespace hd {
 namespace {
@@ -103,6 +105,22 @@ TEST_F(SettingsContainerTest, TipsShowWhileTheirButtonIsHeld) {
     device.release();
     device.advanceFrames();
     EXPECT_FALSE(device.find(localize("tip.ai")));
+}
+
+TEST_F(SettingsContainerTest, OpenItLeavesTheSeatsAboveItInSight) {
+    for (const Size screen : {Size{1280, 720}, Size{1280, 800}, Size{1024, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        useScreen(screen);
+        launchToCastle();
+        enterLocalGame({"Ben"}, {2});
+        openCornerMenu();
+        device.advance(1s);
+        const Rect seat = globalVars().players->seatOf("Ann")->globalBounds();
+        for (const Rect& area : SettingsContainer::reach())
+            EXPECT_FALSE(area.intersects(seat)) << "the menu covers the player's own seat and score";
+        EXPECT_TRUE(device.find("help")) << "and keeps its buttons";
+        EXPECT_TRUE(device.find("restart"));
+    }
 }
 
 TEST_F(SettingsContainerTest, ItStaysDimAndStillBehindAScreen) {

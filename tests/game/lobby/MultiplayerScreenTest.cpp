@@ -58,8 +58,7 @@ TEST_F(MultiplayerScreenTest, SeatsAreFilledFreedAndRenamedAndStartALocalGame) {
     openLobby();
     EXPECT_FALSE(device.find("ok_button"));
     tapAll({"add_human", "add_ai1", "add_human", "add_ai1", "add_ai4", "add_ai2"});
-    EXPECT_THAT(storedSeats(),
-                ElementsAre("human Ann", "human Player", "ai1 Dozy", "human Player-1", "ai1 Dozy-1", "ai4 Bonkers"));
+    EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "human ", "ai1 Dozy", "human ", "ai1 Dozy-1", "ai4 Bonkers"));
 
     tapAll({"slot0", "slot2", "slot4", "add_ai3"});
     for (const std::string& refused :
@@ -69,7 +68,7 @@ TEST_F(MultiplayerScreenTest, SeatsAreFilledFreedAndRenamedAndStartALocalGame) {
     }
     renameLastPerson("Hal");
     EXPECT_THAT(storedSeats(),
-                ElementsAre("human Ann", "human Player", "ai3 Grumbles", "human Hal", "empty ", "ai4 Bonkers"));
+                ElementsAre("human Ann", "human ", "ai3 Grumbles", "human Hal", "empty ", "ai4 Bonkers"));
 
     device.tap("ok_button");
     waitUntil("the table", [] { return !MainUI::instance().visible(); });
@@ -111,8 +110,38 @@ TEST_F(MultiplayerScreenTest, ComputersAndNewPeopleAreCalledInTheLanguageOfTheGa
     EXPECT_EQ(seatName(4), "Игрок") << "a stored person without a name";
 
     device.tap("add_human");
-    EXPECT_THAT(storedSeats(), ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1", "human Игрок",
-                                           "human Игрок-1"));
+    EXPECT_THAT(storedSeats(),
+                ElementsAre("human Ann", "ai1 " + dozy, "human Bea", "ai1 " + dozy + "-1", "human ", "human "))
+        << "a name that nobody typed is stored as none";
+}
+
+TEST_F(MultiplayerScreenTest, ANewPersonsNameFollowsTheLanguageUntilItIsTyped) {
+    openLobby(Value::map({{"locale", "ja_JP"}, {"players", *Value::fromJson(R"([{}, {}, {}, {}, {}, {"type": "human",
+        "name": "Spieler-3"}])")}}));
+    tapAll({"add_human", "add_ai1", "add_human"});
+    EXPECT_EQ(seatName(1), "プレイヤー");
+    EXPECT_EQ(seatName(3), "プレイヤー-1");
+    EXPECT_EQ(seatName(5), "Spieler-3") << "another language's default, but typed";
+
+    for (const std::string_view locale : {"ko_KR", "en_US"}) {
+        device.tap("gameOptions");
+        waitForScreen(MainUI::OPTIONS);
+        device.tap(fmt::format("flag_{}", ResourceManager::instance().locale()));
+        waitForScreen(MainUI::LANGUAGES);
+        device.tap(locale);
+        device.advance(1s);
+        EXPECT_TRUE(device.find(localize("settings.options_tab"))) << "the title in the language chosen";
+        device.pressKey(Key::Back);
+        waitForScreen(MainUI::OPTIONS);
+        device.pressKey(Key::Back);
+        waitForScreen(MainUI::MULTIPLAYER);
+        EXPECT_EQ(seatName(1), localize("player.default")) << locale;
+        EXPECT_EQ(seatName(2), localize("player.naive")) << locale;
+        EXPECT_EQ(seatName(3), localize("player.default") + "-1") << locale;
+    }
+    EXPECT_THAT(storedSeats(),
+                ElementsAre("human Ann", "human ", "ai1 のんびり", "human ", "empty ", "human Spieler-3"))
+        << "the tab writes only what it changes";
 }
 
 TEST_F(MultiplayerScreenTest, EveryColumnOfTheRoomListIsHeadedAndFilled) {

@@ -180,6 +180,44 @@ TEST(ContinueOfferOverTheTable, EveryNoticeOfTheLostRoundIsLayeredAlike) {
                                               "Ann is out!", "Oops, wrong figure!"}));
 }
 
+// Without a life and without a way to earn one the button can only say why it does nothing, and a decline goes from
+// the offer's veil to the results' without showing the table lit between them.
+TEST(ContinueOfferWithoutALife, SaysSoAndKeepsTheTableVeiledUntilTheResults) {
+    GameDriver game;
+    game.useScreen({720, 1280});
+    game.launchToCastle();
+    AppsUtil::setLives(0);
+    game.enterSurvival();
+    game.go();
+    const Point ghost = game.pointOn(FigureType::GHOST);
+    const auto light = [&] {
+        const Pixel pixel = game.device.screenshot().at(static_cast<int>(ghost.x), static_cast<int>(ghost.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int lit = light();
+    game.grabWrong();
+    game.waitFor("Save me!");
+    game.device.advance(1.5s);
+    const int veiled = light();
+    ASSERT_LT(veiled, lit / 2);
+
+    EXPECT_TRUE(game.device.find(localize("save_me.no_lives_left")));
+    game.device.tap("Save me!");
+    game.device.advance(1s);
+    EXPECT_TRUE(game.device.find<SaveMeScreen>()) << "the button does nothing";
+    EXPECT_NE(MainUI::activeScreenId(), MainUI::GAME_OVER);
+
+    game.device.tap("close_button");
+    int brightest = 0;
+    for (Seconds waited = 0s; waited < 4s; waited += 0.1s) {
+        game.device.advance(0.1s);
+        brightest = std::max(brightest, light());
+    }
+    EXPECT_EQ(MainUI::activeScreenId(), MainUI::GAME_OVER);
+    EXPECT_LT(brightest, (veiled + lit) / 2);
+    EXPECT_FALSE(game.device.find<SaveMeScreen>());
+}
+
 TEST_F(ContinueOffer, AResetStoresTheGameOnceAndShowsNoResults) {
     device.tap("close_button");
     gameBus().dispatchEvent(GameEvent::GAME_RESET);

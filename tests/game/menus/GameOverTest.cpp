@@ -72,6 +72,32 @@ TEST_F(GameOver, ATickedOfferChangesTheRivalOnRestartOnly) {
     EXPECT_EQ(seats.at(0)["level"], 3);
 }
 
+TEST_F(GameOver, SparklesLeaveEveryNameAndScoreLegible) {
+    launchToCastle();
+    enterLocalGame({"Bo", "Cy", "Di"});
+    win();
+    std::vector<const TextField*> texts;
+    for (const TextField* text : device.findAll<TextField>())
+        if (text->shown() && !text->text().empty() && MainUI::instance().contains(*text))
+            texts.push_back(text);
+    ASSERT_GE(texts.size(), 8U) << "four names and four scores";
+    // White sparkles behind white letters blot them out for as long as they fly.
+    for (int frame = 0; frame < 30; frame += 3) {
+        device.advanceFrames(3);
+        for (ParticleSystem* burst : device.findAll<ParticleSystem>()) {
+            for (const TextField* text : texts) {
+                const Rect box = text->globalBounds();
+                const Bitmap seen = device.screenshot(box);
+                burst->setVisible(false);
+                const Bitmap without = device.screenshot(box);
+                burst->setVisible(true);
+                ASSERT_TRUE(std::ranges::equal(seen.pixels(), without.pixels()))
+                    << '"' << text->text() << "\" under a sparkle at frame " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(GameOver, EveryPlayerLeadsToTheirFigures) {
     launchToCastle();
     enterLocalGame({"Ben", "Cy"});

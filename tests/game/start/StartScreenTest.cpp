@@ -1,6 +1,7 @@
 #include "event/ContainerInitializationProgress.h"
 #include "event/InitializationProgress.h"
 #include "game/GameViewController.h"
+#include "game/GlobalVars.h"
 #include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
 #include "game/data/InitializationAtlases.h"
@@ -10,6 +11,7 @@
 #include "game/utils/ProfileUtil.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/game/GameFixture.h"
+#include "views/game_view/Players.h"
 #include "views/game_view/SettingsContainer.h"
 #include "views/start_screen_animation/CastleAnimation.h"
 #include "views/start_screen_animation/EnterGameButtons.h"
@@ -90,10 +92,11 @@ TEST_F(StartScreenTest, LeadsANewPlayerThroughTheDoorAndRemembersThem) {
     EXPECT_EQ(ProfileUtil::getActiveProfileSettings()["players"].at(1)["type"], "ai1");
     EXPECT_TRUE(SoundController::soundEnabled());
     EXPECT_NE(device.music(), "");
-    waitFor(localize("startScreenAnimation.skip"), 0.1s);
+    // The tutorial was left unfinished, so the door still leads there, now without asking for a name.
     device.advance(6.2s);
-    EXPECT_FALSE(device.find("playedBefore"));
-    EXPECT_EQ(entries().size(), 3);
+    EXPECT_FALSE(device.find("skip"));
+    EXPECT_TRUE(device.find("playedBefore"));
+    EXPECT_THAT(entries(), ElementsAre(Assets::DOOR_BUTTON));
 }
 
 TEST_F(StartScreenTest, TheHomeButtonOpensAllEntriesAndIntroducesThemOnce) {
@@ -159,16 +162,37 @@ TEST_F(StartScreenTest, BackLeavesTheProfileScreenOfAFirstVisitAndWhatWaitedForI
     device.tap(waitFor("playedBefore"));
     device.tap(*entry(Assets::CHIMNAY_BUTTON));
     leaveByBack();
-    if (SettingsContainer::isOpen()) {
+    if (!SettingsContainer::isOpen()) {
         device.tap("settings");
         device.advance(1s);
     }
-    device.tap("settings");
+    device.tap("profile");
     createProfile("Bo");
     waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
     device.advance(3s);
     EXPECT_FALSE(MainUI::instance().visible()) << "the chimney's screen no longer waits";
     EXPECT_FALSE(gameSettings().isTableActive());
+}
+
+TEST(FirstVisitTest, BackFromTheProfileScreenHoldsForTheCornerMenu) {
+    for (const Size screen : {Size{1280, 800}, Size{720, 1280}}) {
+        GameDriver game;
+        game.useScreen(screen);
+        game.launch();
+        game.device.tap(game.waitFor("settings"));
+        game.waitForScreen(MainUI::PROFILE);
+        game.device.pressKey(Key::Back);
+        game.waitUntil("the menus to close", [] { return !MainUI::instance().visible(); });
+        for (int turn = 0; turn < 2; ++turn) {
+            game.device.tap("settings");
+            game.device.advance(1s);
+        }
+        EXPECT_TRUE(SettingsContainer::isOpen());
+        EXPECT_FALSE(MainUI::instance().visible()) << "the menu opens without the profile screen at " << screen.height;
+
+        game.device.tap("profile");
+        game.waitForScreen(MainUI::PROFILE);
+    }
 }
 
 TEST_F(StartScreenTest, TheOpenCornerMenuLeavesTheDoorsSignFree) {
@@ -210,6 +234,74 @@ TEST_F(StartScreenTest, EachSignLeadsToItsGame) {
         EXPECT_EQ(gameSettings().gameMode(), mode);
         EXPECT_EQ(MainUI::activeScreenId(), screen);
     }
+}
+
+TEST_F(StartScreenTest, ALessonLeftBeforeItsEndIsOfferedAgainUntilItIsFinished) {
+    const auto takeTheDoor = [this] {
+        device.advance(3s);
+        device.tap(*entry(Assets::DOOR_BUTTON));
+        waitForViewSwitch();
+        return GameViewController::isInteractiveTutorialStarted();
+    };
+    // At its first card.
+    const auto leave = [this] {
+        go();
+        device.pressKey(Key::Back);
+        device.tap(localize("game.popup.yes"));
+        waitForViewSwitch();
+    };
+    enterTutorial();
+    leave();
+    EXPECT_TRUE(takeTheDoor()) << "in the same run";
+    leave();
+
+    relaunch();
+    waitFor("playedBefore");
+    EXPECT_FALSE(device.find("skip"));
+    EXPECT_TRUE(takeTheDoor()) << "in the next run, with the profile made in the first";
+    EXPECT_EQ(MainUI::activeScreenId(), "");
+    go();
+    for (int grab = 0; grab < 6; ++grab) {
+        grabRight();
+        device.advance(2s);
+    }
+    device.tap(waitFor(localize("settings.close")));
+    waitForViewSwitch();
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+
+    relaunch();
+    EXPECT_TRUE(device.find("skip"));
+    waitUntil("the castle", [this] { return entry(Assets::DOOR_BUTTON) != nullptr; });
+    EXPECT_FALSE(takeTheDoor()) << "once it is finished";
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+}
+
+TEST_F(StartScreenTest, ANewcomerWhoHasPlayedBeforeIsNotTaught) {
+    enterTutorial();
+    go();
+    device.pressKey(Key::Back);
+    device.tap(localize("game.popup.yes"));
+    waitForViewSwitch();
+    relaunch();
+    device.tap(waitFor("playedBefore"));
+    device.advance(3s);
+    device.tap(*entry(Assets::DOOR_BUTTON));
+    waitForViewSwitch();
+    EXPECT_FALSE(GameViewController::isInteractiveTutorialStarted());
+    EXPECT_EQ(gameSettings().gameMode(), GameMode::Survival);
+}
+
+TEST_F(StartScreenTest, TheVsWorldTableSeatsThePlayerAloneWhileItConnects) {
+    launchToCastle();
+    enterLocalGame({"Bea"}, {1});
+    returnToCastle();
+    device.tap(Assets::VSWORLD_BUTTON);
+    waitForViewSwitch();
+    waitForScreen(MainUI::VSWORLD);
+    std::vector<std::string> seated;
+    for (const Weak<Player>& seat : globalVars().players->visualObjects())
+        seated.push_back(seat->data()->name);
+    EXPECT_THAT(seated, ElementsAre("Ann"));
 }
 
 TEST_F(StartScreenTest, SkippingResumesTheLastKindOfGame) {

@@ -1,4 +1,13 @@
 #include "game/multiplayer/world/WorldCup.h"
+#include "event/ContainerInitializationProgress.h"
+#include "game/GlobalVars.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/screens/WorldCupPointsPopup.h"
+#include "game/ui/screens/WorldCupPopup.h"
+#include "platform/core/Scheduler.h"
+#include "platform/ui/Callout.h"
+#include "platform/ui/Check.h"
+#include "support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +50,67 @@ TEST(WorldCup, ChoosesTheNoticeOfTheMoment) {
     EXPECT_FALSE(calendar.noticeAt(Date(152h - 1ms)));
     EXPECT_FALSE(calendar.noticeAt(Date(221h)));
     EXPECT_FALSE(CupCalendar().noticeAt({}));
+}
+
+class CupNoticeTest : public GameFixture {
+protected:
+    static void showNotice(Type type, std::string category) {
+        const Date now = scheduler().date();
+        const CupEvent event{"7", std::move(category), now + (type == Type::Running ? -1h : 119h), now + 200h};
+        globalVars().hintsContainer->add<WorldCupPopup>(CupNotice{type, event});
+    }
+
+    /// How many hints are open, and how many of them lie over the notice's box, the only way to be rid of it for good.
+    std::pair<int, int> hintsOverTheBox() {
+        const auto* notice = device.find<WorldCupPopup>();
+        const std::vector<DisplayObject*> shown = device.shownObjects();
+        const auto box = std::ranges::find_if(shown, [notice](const DisplayObject* each) {
+            return dynamic_cast<const Check*>(each) && notice->contains(*each);
+        });
+        int open = 0;
+        int over = 0;
+        for (auto above = shown.begin(); above != shown.end(); ++above) {
+            if (dynamic_cast<const Callout*>(*above)) {
+                ++open;
+                over += above > box && (*above)->globalBounds().intersects((*box)->globalBounds());
+            }
+        }
+        return {open, over};
+    }
+};
+
+TEST_F(CupNoticeTest, SaysWhatItCountsToInThePlayersLanguageAndNoHintCoversItsBox) {
+    storeProfile("Ann", Value::map({{"locale", "ru_RU"}}));
+    useScreen({1280, 800});
+    launchToCastle();
+    showNotice(Type::Running, "Classic");
+    MainUI::instance().dispatchEvent(UIEvent::SHOW_START_SCREEN_HINTS);
+    device.advance(1s);
+    EXPECT_TRUE(device.find("Кубок мира «Классика»"));
+    EXPECT_TRUE(device.find("До конца"));
+    const auto [open, over] = hintsOverTheBox();
+    EXPECT_GT(open, 0);
+    EXPECT_EQ(over, 0);
+}
+
+TEST_F(CupNoticeTest, AnUnknownCategoryStaysAsTheServerWroteIt) {
+    launchToCastle();
+    showNotice(Type::SeasonAhead, "Winter Gala");
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("world_cup.starts_in")));
+    showNotice(Type::Soon, "Winter Gala");
+    device.advance(1s);
+    EXPECT_TRUE(device.find(localize("world_cup") + " Winter Gala"));
+}
+
+TEST_F(CupNoticeTest, TheScoreOfARoundStaysWithTheTable) {
+    launchToCastle();
+    enterSurvival();
+    MainUI::showPopup<WorldCupPointsPopup>(2);
+    device.advance(1s);
+    ContainerInitializationProgress::dispatchEvent(ContainerInitializationEvent::RETURN_TO_START_SCREEN);
+    waitForViewSwitch();
+    EXPECT_FALSE(device.find<WorldCupPointsPopup>());
 }
 
 } // namespace

@@ -90,5 +90,28 @@ TEST_F(ButtonTest, StepperKeepsToItsStepsAndRange) {
     EXPECT_EQ(heard().size(), 4U);
 }
 
+TEST_F(ButtonTest, AStepperShowsItsLimitsAndItsUnit) {
+    auto& stepper = page.add<NumericStepper>(NumericStepper::Range{0, 2, 1}, 0);
+    stepper.setFormat([](int value) { return fmt::format("{} s", value); });
+    device.advanceFrames();
+    const auto& minus = dynamic_cast<const Button&>(device.get(NumericStepper::DECREMENT));
+    const auto& plus = dynamic_cast<const Button&>(device.get(NumericStepper::INCREMENT));
+    const auto colourOf = [this](const Button& button) {
+        const Point centre = button.globalBounds().center();
+        return device.pixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    };
+    const Rgb lit = colourOf(plus);
+
+    EXPECT_TRUE(device.find("0 s"));
+    EXPECT_NE(colourOf(minus), lit) << "a button that leads nowhere looks disabled";
+    for (const char* shown : {"1 s", "2 s", "2 s"}) {
+        device.tap(NumericStepper::INCREMENT);
+        EXPECT_TRUE(device.find(shown));
+    }
+    device.advanceFrames();
+    EXPECT_EQ(colourOf(minus), lit);
+    EXPECT_NE(colourOf(plus), lit);
+}
+
 } // namespace
 } // namespace hd

@@ -54,6 +54,14 @@ Identity WebProbe::signUp(const std::string& name) {
     return player;
 }
 
+Identity SignUpDesk::signUp(const std::string& name) {
+    // Half the server's bound, so that no desk waits for it.
+    constexpr int AT_ONE_ADDRESS = 50;
+    if (made_++ % AT_ONE_ADDRESS == 0)
+        web_.emplace(server_, fmt::format("127.77.{}.{}", number_, 1 + made_ / AT_ONE_ADDRESS));
+    return web_->signUp(name);
+}
+
 std::string WebProbe::keyHeaders() const {
     return fmt::format("X-Api-Key: {}\r\nX-Secret-Key: {}\r\n", server_.setting("HAUNTDASH_API_KEY"),
                        server_.setting("HAUNTDASH_SECRET_KEY"));

@@ -4,6 +4,8 @@
 #include "platform/core/Value.h"
 #include "support/server/TlsSocket.h"
 
+#include <optional>
+
 namespace hd {
 
 /// A player's plain name and online id, and the pass that the server gave this device, if any.
@@ -42,6 +44,21 @@ public:
 private:
     const TestServer& server_;
     TlsSocket socket_;
+};
+
+/// Signs up many players, from one loopback address after another, since the server makes only so many new players at
+/// one address at once. Desks of different numbers use different addresses.
+class SignUpDesk {
+public:
+    SignUpDesk(const TestServer& server, int number) : server_(server), number_(number) {}
+
+    Identity signUp(const std::string& name);
+
+private:
+    const TestServer& server_;
+    int number_;
+    int made_ = 0;
+    std::optional<WebProbe> web_;
 };
 
 } // namespace hd

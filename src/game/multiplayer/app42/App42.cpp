@@ -99,6 +99,16 @@ void ask(const Owner& owner, Kind kind, std::string operation, Value::Map argume
         });
 }
 
+/// Keeps the pass that comes with an account's answer, which a server may renew at any sign-in.
+App42::UserDone keepingPass(App42::Text userName, App42::UserDone done) {
+    return [userName = std::string(userName), done = std::move(done)](const UserAnswer& answer) {
+        if (answer.ok())
+            keepDevicePass(userName, answer.response->devicePass);
+        if (done)
+            done(answer);
+    };
+}
+
 } // namespace
 
 void App42::getUser(const Owner& owner, Text userName, UserDone done) {
@@ -109,18 +119,14 @@ void App42::createUser(const Owner& owner, Text userName, Text password, Text em
     Value::Map account{{"userName", userName}, {"password", password}};
     if (!email.empty())
         account.emplace("email", email);
-    ask(owner, Kind::Write, "createUser", std::move(account), std::move(done));
+    // A new player's pass takes the next steps of sign-in past the guesses of others at the same address.
+    ask(owner, Kind::Write, "createUser", std::move(account), keepingPass(userName, std::move(done)));
 }
 
 void App42::authenticateUser(const Owner& owner, Text userName, Text password, UserDone done) {
     // The server takes the pass from the request's header, which is the active profile's.
-    const auto keepPass = [userName = std::string(userName), done = std::move(done)](const UserAnswer& answer) {
-        if (answer.ok())
-            keepDevicePass(userName, answer.response->devicePass);
-        if (done)
-            done(answer);
-    };
-    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}}, UserDone(keepPass));
+    ask(owner, Kind::Search, "authenticateUser", {{"userName", userName}, {"password", password}},
+        keepingPass(userName, std::move(done)));
 }
 
 void App42::saveUserScore(const Owner& owner, Text board, Text userName, int score, BoardDone done) {

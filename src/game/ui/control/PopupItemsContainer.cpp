@@ -19,7 +19,7 @@ PopupItemsContainer::PopupItemsContainer(double buttonSize)
       panel_(add<Group>(Layout::horizontal(GAP, Align::Start, Align::End).withPadding(Insets::all(margin_)))),
       // The toggle stands in the foot of the first column.
       vertical_(panel_.add<Group>(Layout::vertical(GAP).withPadding({0, 0, buttonSize + GAP, 0}))),
-      horizontal_(panel_.add<Group>(Layout::vertical(GAP))),
+      horizontal_(panel_.add<Group>(Layout::vertical(GAP))), overflow_(panel_.add<Group>(Layout::vertical(GAP))),
       toggle_(add<ToggleButton>("", MainTheme::DEFAULT_VERTICAL_POPUP_ITEMS_CONTAINER_TOGGLE_NAME)) {
     shelf_.setVisible(false);
     panel_.setBackground(MainTheme::defaultBgTexture());
@@ -48,24 +48,50 @@ void PopupItemsContainer::toggle() {
     });
 }
 
-void PopupItemsContainer::put(DisplayObject& item, Group& column) {
-    if (item.parent() != &column) {
-        item.setSize(buttonSize_, buttonSize_);
-        column.addChildAt(item, 0);
+void PopupItemsContainer::setMaxHeight(double height) {
+    if (std::exchange(maxHeight_, height) != height) {
         layOut();
     }
 }
 
-void PopupItemsContainer::shelve(DisplayObject& item, Group& column) {
-    if (item.parent() == &column) {
+void PopupItemsContainer::put(DisplayObject& item, Items& column) {
+    if (std::ranges::find(column, &item) == column.end()) {
+        item.setSize(buttonSize_, buttonSize_);
+        column.insert(column.begin(), &item);
+        layOut();
+    }
+}
+
+void PopupItemsContainer::shelve(DisplayObject& item, Items& column) {
+    if (const auto found = std::ranges::find(column, &item); found != column.end()) {
+        column.erase(found);
         shelf_.addChild(item);
     }
     layOut();
 }
 
 void PopupItemsContainer::layOut() {
+    constexpr double MOST_ROWS = 100;
+    const int rows =
+        static_cast<int>(std::clamp((maxHeight_ - 2 * margin_ + GAP) / (buttonSize_ + GAP), 1.0, MOST_ROWS));
+    // Each column keeps its lowest items; the toggle takes the foot of the first.
+    Items spilled;
+    const auto fill = [&](Group& group, const Items& items, int room) {
+        const auto keptFrom = static_cast<std::ptrdiff_t>(items.size()) - std::max(room, 0);
+        for (std::ptrdiff_t index = 0; index < std::ssize(items); ++index) {
+            if (index < keptFrom)
+                spilled.push_back(items[static_cast<std::size_t>(index)]);
+            else
+                group.addChild(*items[static_cast<std::size_t>(index)]);
+        }
+    };
+    fill(vertical_, verticalItems_, rows - 1);
+    fill(horizontal_, horizontalItems_, rows);
+    for (DisplayObject* item : spilled)
+        overflow_.addChild(*item);
     // An empty column would still leave its gap.
     horizontal_.setIncludeInLayout(horizontal_.numChildren() > 0);
+    overflow_.setIncludeInLayout(overflow_.numChildren() > 0);
     panel_.setPosition(placeOf(toggle_.isSelected() && !animating_));
 }
 

@@ -26,7 +26,8 @@ constexpr std::string_view CAPTIONS[] = {"multiplayer.roomCreator", "game.player
 
 RoomTable::RoomTable(double iconSize)
     : iconSize_(iconSize), headings_(add<Sprite>()),
-      list_(add<List>(Layout::vertical(0, Align::Justify), List::Rows::Recycled)) {
+      list_(add<List>(Layout::vertical(0, Align::Justify), List::Rows::Recycled)),
+      emptyText_(add<Label>("", MainTheme::LABEL_LARGE_LIGHT_CENTERED)) {
     for (const Texture& texture :
          {MainUI::texture("human_green_bg"), MainUI::texture("human"),
           Assets::getReturnTexturFromAtlas(Assets::CARD_BACK), MainUI::texture("knockout_col_icon"),
@@ -49,11 +50,18 @@ void RoomTable::append(RoomRow room) {
 void RoomTable::clear() {
     list_.setSelectedIndex(List::NONE);
     rooms_.clear();
+    emptyText_.setText({});
+    showRooms();
+}
+
+void RoomTable::setEmptyText(std::string text) {
+    emptyText_.setText(std::move(text));
     showRooms();
 }
 
 void RoomTable::showRooms() {
     headings_.setVisible(!rooms_.empty());
+    emptyText_.setVisible(rooms_.empty());
     list_.setCount(std::ssize(rooms_));
 }
 
@@ -81,6 +89,10 @@ void RoomTable::search(std::string_view text) {
 
 // The headings stand over the rows' columns, which give way to the scroll bar while the rooms scroll.
 void RoomTable::draw() {
+    constexpr double EMPTY_TEXT_WIDTH = 0.8;
+    emptyText_.setMaxWidth(EMPTY_TEXT_WIDTH * size().width);
+    emptyText_.validate();
+    emptyText_.setPosition((size().width - emptyText_.width()) / 2, (size().height - emptyText_.height()) / 2);
     placeHeadings(size().width);
     list_.validate();
     if (const double rows = list_.contentBox().width; rows != size().width) {
@@ -94,7 +106,8 @@ void RoomTable::placeHeadings(double width) {
     const auto roomIn = [width, gap](int column) {
         return (column == 0 ? RoomItemRenderer::BIG_CELL_RATIO : RoomItemRenderer::SMALL_CELL_RATIO) * width - gap;
     };
-    // Captions wrap onto two lines at most, and all become smaller alike where one would need more room.
+    // Captions wrap onto two lines at most, between words, and all become smaller alike where one would need more
+    // room.
     const double twoLines = 2 * Label::sizeOf("0", MainTheme::LABEL_SMALL_LIGHT_CENTERED).height;
     const auto fitAt = [&](double scale) {
         bool fits = true;
@@ -102,7 +115,8 @@ void RoomTable::placeHeadings(double width) {
             Label& caption = *captions_[column];
             caption.setScale(1);
             caption.setMaxWidth(roomIn(column) / scale);
-            fits = fits && caption.width() * scale <= roomIn(column) && caption.height() < twoLines + 1;
+            fits = fits && caption.width() * scale <= roomIn(column) && caption.height() < twoLines + 1 &&
+                   !caption.splitsWords();
         }
         return fits;
     };

@@ -14,7 +14,10 @@ public:
 
     const std::vector<RoomRow>& rooms() const { return rooms_; }
     void append(RoomRow room);
+    /// Also takes away what it says while it is empty.
     void clear();
+    /// What it says in place of the rooms while it has none; nothing at first.
+    void setEmptyText(std::string text);
 
     /// Null without a selection.
     const RoomRow* selectedRoom() const;
@@ -35,6 +38,7 @@ private:
     Sprite& headings_;
     std::vector<Label*> captions_;
     List& list_;
+    Label& emptyText_;
     std::vector<RoomRow> rooms_;
 };
 

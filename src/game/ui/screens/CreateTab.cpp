@@ -146,8 +146,9 @@ void CreateTab::onInputTextChanged(int index, const std::string& name) {
 
 void CreateTab::showSeats() {
     for (int index = 0; PlayerSlotItemRenderer * tile : seatTiles_) {
-        const auto& [type, name] = plan_[index];
-        tile->setData({type, name, index == 0 ? "human_green_bg" : pictureOf(type), plan_.isEditable(index)});
+        const SeatPlan::Seat& seat = plan_[index];
+        tile->setData(
+            {seat.type, seat.name, index == 0 ? "human_green_bg" : pictureOf(seat.type), plan_.isEditable(index)});
         ++index;
     }
     const bool isOnline = plan_.getOnlinePlayersCnt() > 0;

@@ -13,6 +13,9 @@
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
 #include "particles/Click.h"
+#include "platform/display/InvertedMask.h"
+#include "platform/display/Quad.h"
+#include "platform/display/text/TextField.h"
 #include "platform/ui/Check.h"
 #include "platform/ui/List.h"
 #include "views/game_view/GameTable.h"
@@ -189,14 +192,33 @@ void GameOverScreen::onHomeClick() {
     FittedScreen::onHomeClick();
 }
 
-// Behind the panels and tiles, so that the sparkles fly round the winner and never over a face or a name.
+// Behind the panels and tiles, so that the sparkles fly round the winner and never over a face; and kept off every
+// text, lest white sparkles blot out the white letters of a name or a score.
 void GameOverScreen::showPartcls() {
     if (!winnerPanel_->isLive())
         return;
+    constexpr double MARGIN = 0.15; ///< of a text's height, around it
+    auto& effect = addChildAt(std::make_unique<InvertedMask>(), childIndex(content));
+    const std::function<void(const DisplayObject&)> keepOff = [&](const DisplayObject& object) {
+        if (!object.visible())
+            return;
+        if (const auto* text = dynamic_cast<const TextField*>(&object); text && !text->text().empty()) {
+            const Rect bounds = text->boundsIn(effect);
+            const double margin = MARGIN * bounds.height;
+            effect.holes()
+                .add<Quad>(bounds.width + 2 * margin, bounds.height + 2 * margin)
+                .setPosition(bounds.x - margin, bounds.y - margin);
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const DisplayObject* child : sprite->children())
+                keepOff(*child);
+        }
+    };
+    keepOff(*this);
     ParticleSystem& burst = Click::click(winnerPanel_->face(), Click::Preset::GameOver, Click::GAMEOVER_DUR);
-    addChildAt(burst, childIndex(content));
-    burst.setEmitter(globalToLocal(winnerPanel_->face().globalBounds().center()));
-    burst_ = burst;
+    effect.addChild(burst);
+    burst.setEmitter(effect.globalToLocal(winnerPanel_->face().globalBounds().center()));
+    burst.once(ParticleSystem::COMPLETE, &effect, [&effect] { effect.removeFromParent(); });
+    burst_ = effect;
 }
 
 void GameOverScreen::clearEffects() {

@@ -55,7 +55,7 @@ void GlobalRankingScreen::drawDefault() {
 void GlobalRankingScreen::onRankings(BoardAnswer answer) {
     if (!answer.ok()) {
         table_.setLoading(false);
-        return MainUI::showMessage(localize("connection.network_error"));
+        return MainUI::showMessage(localize("connection.internet_error"));
     }
     auto makeRows = [scores = std::move(answer.response->scoreList),
                      ownName = ProfileUtil::getActiveProfileName()]() mutable {

@@ -119,6 +119,8 @@ void JoinTab::onRoomsListed(const MatchedRoomsAnswer& answer) {
         showInfo(ResultMessage::getMessage(answer.result));
     awaitedRooms_ = answer.rooms.size();
     btnRefresh_.setEnabled(awaitedRooms_ == 0);
+    if (answer.ok() && awaitedRooms_ == 0)
+        table_.setEmptyText(localize("connection.no_rooms_available"));
     for (const RoomData& room : answer.rooms)
         Multiplayer::appWarp().getRoomInfo(pending, room.roomId,
                                            [this](const LiveRoomAnswer& live) { onRoomInfo(live); });
@@ -131,6 +133,7 @@ void JoinTab::onRoomInfo(const LiveRoomAnswer& answer) {
         table_.append(std::move(*room));
     if (--awaitedRooms_ > 0)
         return;
+    table_.setEmptyText(localize("connection.no_rooms_available"));
     enableButtons(true);
     FacebookRequestProcessor::onDataProcessed(pending, [this](const auto& request) { followInvitation(request); });
 }

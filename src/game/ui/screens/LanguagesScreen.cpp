@@ -26,7 +26,9 @@ LanguagesScreen::LanguagesScreen()
 
 void LanguagesScreen::initializeScreen() {
     showButtons({&btnBack});
-    header.setText(localize("settings.options_tab"));
+    const auto title = [this] { header.setText(localize("settings.options_tab")); };
+    title();
+    ResourceManager::instance().addEventListener(ResourceManager::CHANGE, this, title);
     gap = NARROW_GAP * baseScale();
 
     list_.setClipContent(false);

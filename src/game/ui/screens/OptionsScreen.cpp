@@ -114,6 +114,7 @@ void OptionsScreen::addFlipPanel() {
     countdownStepper_ = &row.add<NumericStepper>(NumericStepper::Range{0, GameSettings::MAX_COUNTDOWN, 1},
                                                  gameSettings().backCounterTimerCount);
     countdownStepper_->setName("countdown");
+    countdownStepper_->setFormat([](int seconds) { return localize("settings.countdown_seconds", seconds); });
     countdownStepper_->addEventListener(CHANGE, this, [this] {
         change(gameSettings().backCounterTimerCount, "countdown", countdownStepper_->value());
     });

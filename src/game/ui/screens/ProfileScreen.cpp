@@ -155,6 +155,7 @@ void ProfileScreen::onBackClick() {
 void ProfileScreen::leaveWithoutProfile() {
     records_.nextScreenData.nextScreenId.clear();
     MainUI::instance().enterToGameAfterProfileCreation = false;
+    MainUI::instance().profileDeclined = true;
     GenericScreen::onCloseClick();
 }
 

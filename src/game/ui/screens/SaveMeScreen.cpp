@@ -22,6 +22,12 @@ constexpr double NO_LIVES_ALPHA = 0.5;
 constexpr double MARGIN = 0.25;          ///< of the button size
 constexpr double BUTTON_DISTANCE = 0.05; ///< of the height
 constexpr Seconds SLIDE = 1s;
+constexpr Seconds VEIL_FADE = 0.5s;
+/// The longest that the veil waits for the results, which come in 2.5 s after the decline.
+constexpr Seconds RESULTS_WAIT = 3s;
+/// A tap on the button while no life is left makes its words blink.
+constexpr double NUDGE_ALPHA = 0.3;
+constexpr Seconds NUDGE = 0.15s;
 
 constexpr double PROBABILITY_VIDEO_AD = 0.75;
 constexpr int LIVES_FOR_INVITING = 5;
@@ -31,6 +37,7 @@ constexpr int LIVES_FOR_INVITING = 5;
 SaveMeScreen::SaveMeScreen(std::string avatarName)
     : avatarName_(std::move(avatarName)), top_(add<SignRow>()), lives_(addLives(top_)),
       saveMeButton_(add<Button>(localize("save_me"), MainTheme::BUTTON_GREEN_BIG)),
+      noLives_(add<Label>("", MainTheme::LABEL_SMALL_AQUA_BOLD_CENTERED)),
       bottom_(add<Group>(Layout::vertical(MARGIN * btnSize))) {}
 
 void SaveMeScreen::initializeScreen() {
@@ -38,8 +45,9 @@ void SaveMeScreen::initializeScreen() {
         button->setVisible(false);
     minHolesCnt = maxHolesCnt = 0;
     lives_.setName("lives");
-    updateLives();
+    noLives_.setName("noLives");
     addOffers();
+    updateLives();
 
     saveMeButton_.onTriggered(this, &SaveMeScreen::onSaveMeClick);
     globalVars().settingsContainer->addEventListener(SettingsContainer::TOGGLED, this, [this] { onCloseClick(); });
@@ -94,8 +102,12 @@ void SaveMeScreen::removeOffer(Control& button) {
 }
 
 void SaveMeScreen::updateLives() {
+    const bool hasLives = AppsUtil::getLives() > 0;
     lives_.setText(localize("lives_left", AppsUtil::getLives()));
-    saveMeButton_.setAlpha(AppsUtil::getLives() > 0 ? 1 : NO_LIVES_ALPHA);
+    saveMeButton_.setAlpha(hasLives ? 1 : NO_LIVES_ALPHA);
+    noLives_.setVisible(!hasLives);
+    noLives_.setText(localize(bottom_.numChildren() > 0 ? "save_me.no_lives" : "save_me.no_lives_left"));
+    invalidate();
 }
 
 void SaveMeScreen::drawDefault() {
@@ -105,13 +117,21 @@ void SaveMeScreen::drawDefault() {
     bottom_.setY(std::lerp(height, height - margin - bottom_.height(), shown_));
     saveMeButton_.setY(margin + top_.height() + BUTTON_DISTANCE * height);
     saveMeButton_.setMaxWidth(width - 2 * margin);
-    for (Control* part : std::initializer_list<Control*>{&top_, &saveMeButton_, &bottom_})
+    noLives_.setMaxWidth(width - 2 * margin);
+    noLives_.setY(saveMeButton_.y() + saveMeButton_.height() + margin);
+    for (Control* part : std::initializer_list<Control*>{&top_, &saveMeButton_, &noLives_, &bottom_})
         part->setX((width - part->width()) / 2);
 }
 
 void SaveMeScreen::onSaveMeClick() {
-    if (state_ != State::Open || AppsUtil::getLives() == 0)
+    if (state_ != State::Open)
         return;
+    if (AppsUtil::getLives() == 0) {
+        juggler().removeTweens(noLives_);
+        noLives_.setAlpha(1);
+        juggler().tween(noLives_, NUDGE).to(Prop::alpha, NUDGE_ALPHA).repeat(4).reverse();
+        return;
+    }
     AppsUtil::setLives(AppsUtil::getLives() - 1);
     lives_.setText(localize("lives_left", AppsUtil::getLives()));
     decide(State::Continuing);
@@ -142,9 +162,28 @@ void SaveMeScreen::closeAnimation() {
     slideTo(0, Ease::InBack, [this] { removeFromParent(); });
 }
 
-void SaveMeScreen::slideTo(double shown, Ease ease, std::function<void()> then) {
+// The results slide in from the side under the popups, and the table must not show lit between the two veils.
+void SaveMeScreen::veilTheResults() {
+    Sprite& root = *globalVars().gpuContainer;
+    root.addChildAt(*this, root.childIndex(MainUI::instance()));
+    const auto lift = [this] {
+        waiting_.cancel();
+        juggler().tween(background, VEIL_FADE).ownedBy(slide_).to(Prop::alpha, 0).then([this] { removeFromParent(); });
+    };
+    // As when the offer goes, the button goes with the groups.
+    const auto hideButton = [this] {
+        saveMeButton_.setVisible(false);
+        noLives_.setVisible(false);
+    };
+    slideTo(0, Ease::InBack, hideButton, false);
+    MainUI::instance().once(UIEvent::GAMEOVER_ANIMATION_FINISHED, &waiting_, lift);
+    juggler().delayCall(waiting_, RESULTS_WAIT, lift);
+}
+
+void SaveMeScreen::slideTo(double shown, Ease ease, std::function<void()> then, bool withVeil) {
     slide_.cancel();
-    juggler().tween(background, SLIDE).ownedBy(slide_).to(Prop::alpha, shown * VEIL_ALPHA);
+    if (withVeil)
+        juggler().tween(background, SLIDE).ownedBy(slide_).to(Prop::alpha, shown * VEIL_ALPHA);
     juggler()
         .tween(*this, SLIDE)
         .ownedBy(slide_)
@@ -162,7 +201,10 @@ void SaveMeScreen::decide(State decision) {
         return;
     state_ = decision;
     setEnabled(false);
-    closeAnimation();
+    if (decision == State::Declining && gameSettings().isTableActive())
+        veilTheResults();
+    else
+        closeAnimation();
     // A declined game is over at once, and is stored before anything shows it as done.
     if (decision == State::Declining)
         settle();

@@ -42,7 +42,9 @@ private:
 
     void openAnimation();
     void closeAnimation();
-    void slideTo(double shown, Ease ease, std::function<void()> then);
+    /// The groups slide away, and the veil stays on the table until the results have come in over it.
+    void veilTheResults();
+    void slideTo(double shown, Ease ease, std::function<void()> then, bool withVeil = true);
     void decide(State decision);
     void settle();
 
@@ -51,9 +53,12 @@ private:
     /// How far the two groups have slid in, from 0 to 1.
     double shown_ = 0;
     Scope slide_;
+    Scope waiting_;
     SignRow& top_;
     Label& lives_;
     Button& saveMeButton_;
+    /// Says why the button does nothing while there is no life to spend.
+    Label& noLives_;
     Group& bottom_;
 };
 

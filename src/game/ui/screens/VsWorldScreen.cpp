@@ -1,6 +1,7 @@
 #include "game/ui/screens/VsWorldScreen.h"
 
 #include "event/ContainerInitializationProgress.h"
+#include "event/GameBus.h"
 #include "game/GlobalVars.h"
 #include "game/data/GameSettings.h"
 #include "game/multiplayer/Multiplayer.h"
@@ -14,6 +15,7 @@
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
 #include "platform/core/Scheduler.h"
+#include "views/GameView.h"
 
 namespace hd {
 
@@ -50,6 +52,7 @@ void VsWorldScreen::initializeScreen() {
         return scheduler().after(*this, 0ms, [this] { leaveFor(RouteEvent::SHOW_PROFILE); });
     }
     ProfileUtil::getActiveProfileSettings().set("lastPlayedMode", toString(GameMode::VsWorld));
+    seatThePlayerAlone();
     showButtons({&btnHome});
     setBackButtonHandler([this] { onHomeClick(); });
     header.setText(localize("HintInStartGame.vsworld"));
@@ -66,6 +69,13 @@ void VsWorldScreen::initializeScreen() {
         results_.resume();
     }
     cycle_.start();
+}
+
+// The table below is the vs-world game's from the start, and not the last game's while the round is asked for.
+void VsWorldScreen::seatThePlayerAlone() {
+    const PlayerList& players = GameView::instance().players();
+    if (players.size() != 1 || players.front()->name != ProfileUtil::getActiveProfileName())
+        gameBus().dispatchEvent(GameEvent::INIT_VS_WORLD);
 }
 
 void VsWorldScreen::subscribe() {

@@ -23,6 +23,7 @@ private:
     void onHomeClick() override;
     void screen_removedFromStageHandler() override { stop(); }
 
+    void seatThePlayerAlone();
     void subscribe();
     void showStatus(const std::string& text);
     void turnToPage(int page, Seconds duration = {});

@@ -15,7 +15,7 @@ void WorldCupEventsTab::initializeScreen() {
     hideFrame();
     table_.list().setRows<WorldCupCalendarItemRenderer>([this](WorldCupCalendarItemRenderer& row, int index) {
         row.setData(events_[index], events_[index].isRunningAt(scheduler().date()));
-        WorldCupCalendarItemRenderer::fitDates(row, widestDate_);
+        WorldCupCalendarItemRenderer::fitColumns(row, widestCategory_, widestDate_);
     });
     table_.list().addEventListener(List::ITEM_TRIGGERED, this, &WorldCupEventsTab::openEvent);
     WorldCup::requestCalendar(*this, [this](const CupCalendar& calendar) { showCalendar(calendar); });
@@ -23,15 +23,18 @@ void WorldCupEventsTab::initializeScreen() {
 
 void WorldCupEventsTab::showCalendar(const CupCalendar& calendar) {
     events_ = calendar.events();
-    widestDate_.clear();
-    double widest = 0;
+    const auto widestOf = [](const std::vector<std::string>& texts) {
+        return *std::ranges::max_element(texts, {}, [](const std::string& text) { return Label::sizeOf(text).width; });
+    };
+    std::vector<std::string> categories{""};
+    std::vector<std::string> dates{""};
     for (const CupEvent& event : events_) {
-        for (const std::string* date : {&event.startText, &event.endText}) {
-            if (const double width = Label::sizeOf(*date).width; width > widest)
-                std::tie(widest, widestDate_) = std::tie(width, *date);
-        }
+        categories.push_back(cupCategoryName(event.category));
+        dates.insert(dates.end(), {event.startText, event.endText});
     }
-    WorldCupCalendarItemRenderer::fitDates(table_.titles(), widestDate_);
+    widestCategory_ = widestOf(categories);
+    widestDate_ = widestOf(dates);
+    WorldCupCalendarItemRenderer::fitColumns(table_.titles(), widestCategory_, widestDate_);
     int chosen = List::NONE;
     for (int index = 0; index < std::ssize(events_); ++index) {
         if (data_.pid.empty() ? events_[index].isRunningAt(scheduler().date()) : events_[index].pid == data_.pid)

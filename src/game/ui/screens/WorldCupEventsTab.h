@@ -21,6 +21,7 @@ private:
     WorldCupScreenData& data_;
     std::vector<CupEvent> events_;
     /// The date that takes the most room, for which every row keeps room.
+    std::string widestCategory_;
     std::string widestDate_;
     TitledList& table_;
 };

@@ -4,9 +4,11 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/screens/WorldCupScreen.h"
+#include "game/ui/screens/data/CupCategory.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/DB.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Stage.h"
 #include "platform/ui/Check.h"
 #include "views/start_screen_animation/Entry.h"
 
@@ -56,16 +58,25 @@ void WorldCupPopup::initializeScreen() {
     minHolesCnt = 1;
     maxHolesCnt = 3;
     headerWC.setText(title());
+    // An event to come says "in" before its time; the others say here what they count to.
+    if (notice_.type != Type::Soon)
+        setCaption(localize(notice_.type == Type::Running ? "world_cup.ends_in" : "world_cup.starts_in"));
     addButtons();
     clock_.startClock();
     showTimeLeft();
-    gameSettings().addEventListener(GameSettings::ACTIVE_CONTAINER_CHANGED, this, [this] { onCloseClick(); });
+    Stage::instance().addEventListener(Stage::VALIDATE, this, &WorldCupPopup::keepAboveHints);
+}
+
+// The castle's hints may open after the notice, in the same layer, and must not hide its controls.
+void WorldCupPopup::keepAboveHints() {
+    if (Sprite* layer = parent(); layer && layer->childIndex(*this) != layer->numChildren() - 1)
+        layer->addChild(*this);
 }
 
 std::string WorldCupPopup::title() const {
     if (notice_.type == Type::SeasonAhead)
         return fmt::format("{}\n{} {}\n", localize("world_cup"), localize("since"), dayOf(notice_.event.start));
-    return localize("world_cup") + " " + notice_.event.category;
+    return localize("world_cup") + " " + cupCategoryName(notice_.event.category);
 }
 
 void WorldCupPopup::addButtons() {

@@ -24,6 +24,7 @@ private:
     void addButtons();
     void showTimeLeft();
     void dismissForGood() const;
+    void keepAboveHints();
 
     const CupNotice notice_;
     std::chrono::seconds timeAtOpening_;

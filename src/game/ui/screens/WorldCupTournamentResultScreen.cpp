@@ -1,6 +1,7 @@
 #include "game/ui/screens/WorldCupTournamentResultScreen.h"
 
 #include "game/ui/renderers/WorldCupResultItemRenderer.h"
+#include "game/ui/screens/data/CupCategory.h"
 #include "game/ui/screens/data/ScreenRecords.h"
 #include "game/utils/ProfileUtil.h"
 
@@ -8,7 +9,7 @@ namespace hd {
 
 WorldCupTournamentResultScreen::WorldCupTournamentResultScreen(const ScreenRecords& records)
     : event_(records.worldCupScreenData),
-      category_(body.add<Label>(event_.category, MainTheme::LABEL_LARGE_LIGHT_BOLD_CENTERED)),
+      category_(body.add<Label>(cupCategoryName(event_.category), MainTheme::LABEL_LARGE_LIGHT_BOLD_CENTERED)),
       dates_(body.add<Label>(event_.start + " - " + event_.end, MainTheme::LABEL_SMALL_LIGHT_CENTERED)),
       table_(addTable(TitledList::of<WorldCupResultItemRenderer>(
           {"multiplayer.rank", "game.player.name", "game.player.score", "points"}))) {}

@@ -29,6 +29,27 @@ bool fitsIn(const TextLayout& layout, Size room) {
     return layout.size().width <= room.width + TOLERANCE && layout.size().height <= room.height + TOLERANCE;
 }
 
+/// Whether the last line holds a single word, less than half as wide as the line above, which has more.
+bool endsInALoneWord(const TextLayout& layout) {
+    constexpr double SHORT = 0.5;
+    const std::vector<TextLayout::Line>& lines = layout.lines();
+    if (lines.size() < 2) {
+        return false;
+    }
+    const auto words = [](const TextLayout::Line& line) {
+        int count = 0;
+        bool inWord = false;
+        for (const TextLayout::Glyph& glyph : line.glyphs) {
+            const bool blank = glyph.character == U' ' || glyph.character == U'\n';
+            count += !blank && !inWord;
+            inWord = !blank;
+        }
+        return count;
+    };
+    const TextLayout::Line &last = lines.back(), &before = lines[lines.size() - 2];
+    return words(last) == 1 && words(before) > 1 && last.width < SHORT * before.width;
+}
+
 bool keepsPixels(const Matrix& matrix) {
     constexpr double TOLERANCE = 1e-6;
     return std::abs(matrix.a - 1) + std::abs(matrix.b) + std::abs(matrix.c) + std::abs(matrix.d - 1) < TOLERANCE;
@@ -135,7 +156,7 @@ TextLayout TextField::fit() const {
         TextLayout layout{text_, format, overflow_ == Overflow::Wrap ? room_.width : TextLayout::NO_WRAP};
         if (fitsIn(layout, room_)) {
             if (!layout.splitsWords()) {
-                return layout;
+                return overflow_ == Overflow::Wrap ? evenOut(std::move(layout), format) : layout;
             }
             if (!withSplitWords) {
                 withSplitWords = std::move(layout);
@@ -146,6 +167,44 @@ TextLayout TextField::fit() const {
         }
     }
     return overflow_ == Overflow::Wrap ? TextLayout{text_, format, room_.width} : abbreviate(format);
+}
+
+TextLayout TextField::evenOut(TextLayout layout, const TextFormat& format) const {
+    TextLayout even = narrowest(std::move(layout), format);
+    if (!endsInALoneWord(even)) {
+        return even;
+    }
+    // Lines are filled from the first, so that the last word may find no company at any width: one more line, where
+    // there is room for it, can give it some.
+    const auto lines = static_cast<double>(even.lines().size());
+    TextLayout tried{text_, format, even.size().width * lines / (lines + 1)};
+    if (static_cast<double>(tried.lines().size()) == lines + 1 && !tried.splitsWords() && fitsIn(tried, room_)) {
+        TextLayout more = narrowest(std::move(tried), format);
+        if (!endsInALoneWord(more)) {
+            return more;
+        }
+    }
+    return even;
+}
+
+TextLayout TextField::narrowest(TextLayout layout, const TextFormat& format) const {
+    constexpr int STEPS = 8; ///< of halving, which comes within a few points
+    const auto lines = static_cast<double>(layout.lines().size());
+    if (lines < 2) {
+        return layout;
+    }
+    double narrow = layout.size().width / lines, wide = layout.size().width;
+    for (int step = 0; step < STEPS; ++step) {
+        const double middle = (narrow + wide) / 2;
+        TextLayout tried{text_, format, middle};
+        if (static_cast<double>(tried.lines().size()) == lines && !tried.splitsWords() && fitsIn(tried, room_)) {
+            wide = middle;
+            layout = std::move(tried);
+        } else {
+            narrow = middle;
+        }
+    }
+    return layout;
 }
 
 TextLayout TextField::abbreviate(const TextFormat& format) const {

@@ -24,7 +24,8 @@ public:
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
-    /// The size that the text keeps within.
+    /// The size that the text keeps within. A text that wraps onto several lines is broken at the narrowest width that
+    /// takes no more of them, so that they come out even and no word is left alone on the last.
     void setRoom(Size room, Overflow overflow = Overflow::Wrap);
 
     const TextLayout& layout() const;
@@ -57,6 +58,10 @@ private:
     /// Takes a new format or room, and the text as it was set for them last if they are those before the present ones.
     void change(const TextFormat& format, Size room, Overflow overflow);
     TextLayout fit() const;
+    /// The same text in as many lines, or one more where that keeps a word from standing alone on the last.
+    TextLayout evenOut(TextLayout layout, const TextFormat& format) const;
+    /// The same text in as many lines, each as little wider than the others as can be.
+    TextLayout narrowest(TextLayout layout, const TextFormat& format) const;
     TextLayout abbreviate(const TextFormat& format) const;
     Point penAtStartOf(std::size_t line) const;
     void fetchGlyphs(double pixelSize);

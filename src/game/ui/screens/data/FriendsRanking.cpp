@@ -41,9 +41,9 @@ void FriendsRanking::linkAccounts() {
             if (outcome == Facebook::LinkOutcome::Linked)
                 findFriends();
             else if (outcome == Facebook::LinkOutcome::NoDocument)
-                fail(localize("connection.find_document_error"));
+                fail(localize("facebook.online_profile_error"));
             else
-                fail(localize("connection.update_document_error"));
+                fail(localize("facebook.link_error"));
         });
     });
 }

@@ -19,6 +19,17 @@ std::string countedUp(const std::string& name) {
     return name.substr(0, dash) + "-" + std::to_string(number + 1);
 }
 
+/// Today's default name, or that name counted up, as earlier games stored it.
+bool isDefaultName(const std::string& name) {
+    const std::string base = SeatPlan::defaultName();
+    if (!name.starts_with(base))
+        return false;
+    const std::string_view rest = std::string_view(name).substr(base.size());
+    return rest.empty() ||
+           (rest.size() > 1 && rest.front() == '-' &&
+            std::ranges::all_of(rest.substr(1), [](char letter) { return letter >= '0' && letter <= '9'; }));
+}
+
 } // namespace
 
 SeatPlan::SeatPlan(const std::string& ownName, const Value& stored) {
@@ -35,8 +46,8 @@ std::string SeatPlan::defaultName() {
 
 Value SeatPlan::toStored() const {
     Value stored = Value::list();
-    for (const auto& [type, name] : seats_)
-        stored.push(Value::map({{"type", type}, {"name", name}}));
+    for (const auto& [type, name, isDefault] : seats_)
+        stored.push(Value::map({{"type", type}, {"name", isDefault ? std::string() : name}}));
     return stored;
 }
 
@@ -52,7 +63,7 @@ void SeatPlan::free(int index) {
 
 void SeatPlan::rename(int index, const std::string& name) {
     if (isEditable(index) && MultiplayerCommand::isPlayerName(name) && isPlayerNameUnique(name))
-        seats_.at(static_cast<std::size_t>(index)).name = name;
+        seats_.at(static_cast<std::size_t>(index)) = {std::string(HUMAN), name};
 }
 
 bool SeatPlan::isPlayerNameUnique(std::string_view name) const {
@@ -93,14 +104,16 @@ SeatPlan::Seat SeatPlan::newSeat(std::string_view type, std::string name) const 
     const AIPlayerLevel* level = AIPlayerLevel::getAiByParam(type);
     if (!level && type != HUMAN)
         return {};
-    // A computer is called after its level in today's language, whatever language its stored name was made in.
+    // A computer is called after its level in today's language, whatever language its stored name was made in, and so
+    // is a person whose name nobody typed.
+    const bool isDefault = !level && (!MultiplayerCommand::isPlayerName(name) || isDefaultName(name));
     if (level)
         name = level->aiName();
-    else if (!MultiplayerCommand::isPlayerName(name))
+    else if (isDefault)
         name = defaultName();
     while (!isPlayerNameUnique(name))
         name = countedUp(name);
-    return {std::string(type), name};
+    return {std::string(type), name, isDefault};
 }
 
 int SeatPlan::countOf(std::string_view type) const {

@@ -20,6 +20,8 @@ public:
     struct Seat {
         std::string type{EMPTY};
         std::string name{};
+        /// A person's name that nobody typed. It is stored as none, so that it follows the language of the game.
+        bool isDefaultName = false;
 
         bool operator==(const Seat&) const = default;
     };

@@ -7,6 +7,7 @@
 #include "game/ui/MainTheme.h"
 #include "game/ui/MainUI.h"
 #include "particles/Click.h"
+#include "platform/ui/ScreenNavigator.h"
 #include "views/game_view/SettingsContainer.h"
 
 namespace hd {
@@ -30,19 +31,26 @@ MenuFrame::MenuFrame(double veilAlpha)
                                   &MenuFrame::onOrientationChange);
 }
 
-std::vector<Rect> MenuFrame::cornerMenuAtRest() const {
-    // The corner menu and the layers of menus and popups stand side by side on the root; a layer rests at the root's
-    // origin, though it may be sliding in as the holes are drawn.
+std::vector<Rect> MenuFrame::pressablesBeneath() const {
     const Sprite* root = globalVars().gpuContainer.get();
-    const DisplayObject* layer = this;
-    while (layer->parent() && layer->parent() != root)
-        layer = layer->parent();
-    if (!layer->parent())
+    if (root == nullptr || !root->contains(*this))
         return {};
-    const Point offset = layer->globalToLocal(localToGlobal({0, 0}));
-    std::vector<Rect> areas = SettingsContainer::reach();
+    std::vector<Rect> areas = pressablesDrawnBefore(*root, *this);
+    for (const Rect& area : SettingsContainer::reach())
+        areas.push_back(root->globalTransform().apply(area));
+    // The holes are drawn as the frame begins to slide or fade in. A popup fades in where it rests, but the navigator
+    // slides its screens in from aside, to rest at its own origin; a frame within another keeps its place there.
+    const MenuFrame* outermost = this;
+    for (const Sprite* ancestor = parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (const auto* frame = dynamic_cast<const MenuFrame*>(ancestor))
+            outermost = frame;
+    }
+    const DisplayObject* resting = outermost;
+    if (dynamic_cast<const ScreenNavigator*>(outermost->parent()))
+        resting = outermost->parent();
+    const Point atRest = resting->localToGlobal(outermost->globalToLocal(localToGlobal({0, 0})));
     for (Rect& area : areas)
-        area = Matrix::translation({-offset.x, -offset.y}).apply(area);
+        area = Matrix::translation({-atRest.x, -atRest.y}).apply(area);
     return areas;
 }
 
@@ -80,7 +88,7 @@ void MenuFrame::draw() {
     }
     background.setSize(width, height);
     if (background.visible()) {
-        maskedBg.drawHoles(minHolesCnt, maxHolesCnt, cornerMenuAtRest());
+        maskedBg.drawHoles(minHolesCnt, maxHolesCnt, [this] { return pressablesBeneath(); });
     }
     btnOk.setPosition(width - btnOk.width(), height - btnOk.height());
     btnClose.setPosition(width - btnClose.width(), 0);

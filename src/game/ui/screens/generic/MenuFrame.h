@@ -26,8 +26,9 @@ protected:
     virtual void onOkClick() {}
     virtual void onCloseClick() = 0;
     virtual void onOrientationChange();
-    /// Where the corner menu is or may open, in this frame's coordinates once its layer has come to rest.
-    std::vector<Rect> cornerMenuAtRest() const;
+    /// Where something beneath the frame could be pressed, and where the corner menu may open, in this frame's
+    /// coordinates once its layer has come to rest: the veil keeps its holes off them, lest they light up there.
+    std::vector<Rect> pressablesBeneath() const;
 
     static std::string getLocalizeString(std::string_view key, const std::vector<std::string>& parameters = {}) {
         return ResourceManager::instance().getString(key, parameters);

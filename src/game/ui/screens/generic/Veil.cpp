@@ -13,6 +13,10 @@ namespace {
 constexpr double SMALLEST_HOLE = 0.125; ///< of the shorter side; the largest is twice that
 constexpr double SLOWEST = 0.0001;
 constexpr double FASTEST = 0.001;
+/// Where much lies beneath that could be pressed, a hole has this many places to try before it is left out.
+constexpr int PLACES_TRIED = 8;
+/// What lies beneath may still be arriving or moving as a menu opens, as the table does under the black cover.
+constexpr Milliseconds CHECK_INTERVAL{1000};
 
 /// All that a hole of this side covers on its way round `center`, whose distance from its top left corner is the side.
 Rect sweptBy(Point center, double side) {
@@ -44,28 +48,39 @@ Veil::Veil(double alpha) : background_(add<Quad>(0, 0, 0x000000)) {
     scheduler().addEventListener(ENTER_FRAME, this, &Veil::moveHoles);
 }
 
-void Veil::drawHoles(int least, int most, std::span<const Rect> keepClear) {
+void Veil::drawHoles(int least, int most, KeepClear keepClear) {
     if (!paths_.empty()) {
         return;
     }
-    const Size area = background_.bounds().size();
+    keepClear_ = std::move(keepClear);
+    lastCheck_ = scheduler().now();
+    const std::vector<Rect> areas = keepClear_ ? keepClear_() : std::vector<Rect>{};
     for (auto left = std::lround(least + rng().next() * (most - least)); left > 0; --left) {
-        const double side = std::min(area.width, area.height) * SMALLEST_HOLE * (1 + rng().next());
-        const Point center{std::abs(rng().next() * area.width - side), std::abs(rng().next() * area.height - side)};
-        Hole hole{.center = center,
-                  .radius = side,
+        const Size area = background_.bounds().size();
+        Hole hole{.radius = std::min(area.width, area.height) * SMALLEST_HOLE * (1 + rng().next()),
                   .speed = SLOWEST + rng().next() * (FASTEST - SLOWEST),
                   .initialAngle = rng().next() * 2 * std::numbers::pi,
                   .clockwise = rng().next() > 0.5};
-        const std::optional<Point> clear = clearOf(center, side, keepClear);
-        if (!clear)
+        if (!place(hole, areas))
             continue;
-        hole.center = *clear;
         hole.image = &holes().add<Image>(MainUI::texture("hole"));
-        hole.image->setSize(side, side);
+        hole.image->setSize(hole.radius, hole.radius);
         paths_.push_back(hole);
     }
     moveHoles();
+}
+
+bool Veil::place(Hole& hole, std::span<const Rect> keepClear) const {
+    const Size area = background_.bounds().size();
+    const double side = hole.radius;
+    for (int tries = PLACES_TRIED; tries > 0; --tries) {
+        const Point center{std::abs(rng().next() * area.width - side), std::abs(rng().next() * area.height - side)};
+        if (const std::optional<Point> clear = clearOf(center, side, keepClear)) {
+            hole.center = *clear;
+            return true;
+        }
+    }
+    return false;
 }
 
 void Veil::dropHoles() {
@@ -73,7 +88,29 @@ void Veil::dropHoles() {
     holes().removeChildren();
 }
 
+void Veil::keepHolesClear() {
+    const std::vector<Rect> areas = keepClear_();
+    std::erase_if(paths_, [&](Hole& hole) {
+        const Rect swept = sweptBy(hole.center, hole.radius);
+        if (std::ranges::none_of(areas, [&](const Rect& area) { return area.intersects(swept); }) || place(hole, areas))
+            return false;
+        hole.image->removeFromParent();
+        return true;
+    });
+}
+
+std::vector<Rect> Veil::holePaths() const {
+    std::vector<Rect> paths;
+    for (const Hole& hole : paths_)
+        paths.push_back(sweptBy(hole.center, hole.radius));
+    return paths;
+}
+
 void Veil::moveHoles() {
+    if (keepClear_ && !paths_.empty() && scheduler().now() - lastCheck_ >= CHECK_INTERVAL) {
+        lastCheck_ = scheduler().now();
+        keepHolesClear();
+    }
     for (const Hole& hole : paths_) {
         const double angle = hole.initialAngle + static_cast<double>(scheduler().now().count()) * hole.speed;
         const Point turn =

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Time.h"
 #include "platform/display/InvertedMask.h"
 #include "platform/display/Quad.h"
 
+#include <functional>
 #include <span>
 
 namespace hd {
@@ -14,10 +16,16 @@ public:
 
     Quad& background() { return background_; }
 
-    /// Does nothing while there are holes. A hole whose circle would pass over one of the areas to keep clear, in this
-    /// veil's coordinates, is moved up or to the right until it does not; one that cannot be moved so is left out.
-    void drawHoles(int least, int most, std::span<const Rect> keepClear = {});
+    /// The areas that the holes must keep off, in this veil's coordinates.
+    using KeepClear = std::function<std::vector<Rect>()>;
+
+    /// Does nothing while there are holes. A hole whose circle would pass over one of the areas to keep clear is moved
+    /// up or to the right until it does not, or else tries other places; one that finds none is left out. The areas
+    /// are asked for again every second, and a hole that they have come to meet goes elsewhere.
+    void drawHoles(int least, int most, KeepClear keepClear = {});
     void dropHoles();
+    /// All that each hole covers on its way round, in this veil's coordinates.
+    std::vector<Rect> holePaths() const;
 
 private:
     struct Hole {
@@ -29,10 +37,15 @@ private:
         bool clockwise;
     };
 
+    /// Finds the hole a path that keeps clear of the areas; false when it finds none.
+    bool place(Hole& hole, std::span<const Rect> keepClear) const;
+    void keepHolesClear();
     void moveHoles();
 
     Quad& background_;
     std::vector<Hole> paths_;
+    KeepClear keepClear_;
+    Milliseconds lastCheck_{};
 };
 
 } // namespace hd
