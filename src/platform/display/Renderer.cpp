@@ -18,9 +18,10 @@ namespace {
 
 constexpr Pixel BLACK{0, 0, 0, 0xFF};
 constexpr int PIXEL_BYTES = sizeof(Pixel);
-/// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: a few of the largest atlases as
-/// pixels. More would hardly be quicker, as the uploads take their turns on this thread.
-constexpr std::size_t DECODING_BUDGET = 48 << 20;
+/// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: two of the largest packed atlases,
+/// or one atlas as pixels. Whatever is read lies in memory beside what the GPU already holds until it is uploaded, and
+/// more would hardly be quicker, as the uploads take their turns on this thread.
+constexpr std::size_t DECODING_BUDGET = 8 << 20;
 /// The bytes that may be put on the GPU in one frame, a few of the largest atlases: a copy of them takes a few
 /// milliseconds. One upload goes through whatever its size.
 constexpr std::size_t UPLOADS_IN_A_FRAME = 8 << 20;
