@@ -117,19 +117,39 @@ bool Mixer::playing(const std::filesystem::path& file) const {
     return kept != effects_.end() && playing(kept->second);
 }
 
+// Opening reads the beginning of the file, and waits while an effect is being decoded: so on a worker, as a frame
+// would wait for it.
 void Mixer::playMusic(const std::filesystem::path& file, double volume) {
+    music_.reset();
+    scheduler().inBackground(
+        *this, [file] { return open(file); },
+        [this, file, volume, asked = ++musicAsked_](OpenedMusic opened) {
+            if (asked != musicAsked_)
+                return;
+            music_ = std::move(opened.music);
+            Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+            if (!music_ || Mix_PlayMusic(music_.get(), 1) != 0) {
+                logWarning("Cannot play {}: {}", file.string(), music_ ? Mix_GetError() : opened.error);
+                music_.reset();
+            }
+        });
+}
+
+Mixer::OpenedMusic Mixer::open(const std::filesystem::path& file) {
+    OpenedMusic opened;
     {
         const std::lock_guard lock(opening);
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        opened.music.reset(Mix_LoadMUS(file.c_str()));
     }
-    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    if (!music_ || Mix_PlayMusic(music_.get(), 1) != 0) {
-        reportFailure(file);
-        music_.reset();
-    }
+    if (!opened.music)
+        opened.error = Mix_GetError();
+    // SDL keeps its errors for each thread, and frees them only with threads of its own.
+    SDL_TLSCleanup();
+    return opened;
 }
 
 void Mixer::stopMusic() {
+    ++musicAsked_;
     music_.reset();
 }
 

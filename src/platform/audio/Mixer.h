@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace hd {
@@ -34,6 +35,11 @@ public:
 
 private:
     using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
+    using Music = Handle<Mix_Music, Mix_FreeMusic>;
+    struct OpenedMusic {
+        Music music;
+        std::string error;
+    };
 
     /// An effect asked for while it was still being decoded ahead.
     struct Waiting {
@@ -42,6 +48,7 @@ private:
     };
 
     static Effect decode(const std::filesystem::path& file);
+    static OpenedMusic open(const std::filesystem::path& file);
     static bool playing(const Effect& effect);
     void arrived(const std::filesystem::path& file, Effect effect);
 
@@ -49,7 +56,8 @@ private:
     std::set<std::filesystem::path> preloading_;
     std::map<int, Waiting> waiting_; ///< by channel
     std::vector<Effect> ending_;     ///< released while they played
-    Handle<Mix_Music, Mix_FreeMusic> music_;
+    Music music_;
+    int musicAsked_ = 0; ///< counts the tracks asked for, so that only the latest one plays once it is open
 };
 
 } // namespace hd

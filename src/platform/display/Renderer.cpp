@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/TextureSource.h"
 
 #include <SDL.h>
@@ -17,9 +18,13 @@ namespace {
 
 constexpr Pixel BLACK{0, 0, 0, 0xFF};
 constexpr int PIXEL_BYTES = sizeof(Pixel);
-/// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: a few of the largest atlases as
-/// pixels. More would hardly be quicker, as the uploads take their turns on this thread.
-constexpr std::size_t DECODING_BUDGET = 48 << 20;
+/// The bytes of pictures that may be decoded or read, or wait for the GPU, at once: two of the largest packed atlases,
+/// or one atlas as pixels. Whatever is read lies in memory beside what the GPU already holds until it is uploaded, and
+/// more would hardly be quicker, as the uploads take their turns on this thread.
+constexpr std::size_t DECODING_BUDGET = 8 << 20;
+/// The bytes that may be put on the GPU in one frame, a few of the largest atlases: a copy of them takes a few
+/// milliseconds. One upload goes through whatever its size.
+constexpr std::size_t UPLOADS_IN_A_FRAME = 8 << 20;
 /// What a texture for a packed picture is made as, before its blocks arrive.
 constexpr Size PLACEHOLDER{1, 1};
 
@@ -121,6 +126,19 @@ Renderer::TargetRelease Renderer::targetRelease() {
     };
 }
 
+/// OpenGL in software rasterises a picture while the next one is recorded. A picture that begins while another is still
+/// in hand is given a slot of its own, which keeps every texture that it drew until that slot is used again: which may
+/// be never, so textures destroyed since are not freed. A picture ends, and another begins, wherever the target
+/// changes; waiting there for the driver keeps it to one slot, whose textures go with the next picture.
+std::function<void()> Renderer::pictureFinish() {
+    const auto name = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto finish = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
+    const GLubyte* renderer = name ? name(GL_RENDERER) : nullptr;
+    if (!finish || !renderer || !std::string_view(reinterpret_cast<const char*>(renderer)).starts_with("llvmpipe"))
+        return {};
+    return finish;
+}
+
 Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
     recreateContext();
 }
@@ -139,6 +157,7 @@ void Renderer::recreateContext() {
     retiredTargets_ = std::make_shared<std::vector<SDL_Texture*>>();
     uploadBlocks_ = blockUpload();
     releaseTarget_ = targetRelease();
+    finishPicture_ = pictureFinish();
 }
 
 void Renderer::present(const DrawList& list) {
@@ -169,6 +188,21 @@ Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
                              picture.width() * PIXEL_BYTES) != 0)
         throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
     return picture;
+}
+
+void Renderer::inTurn(const Owner& owner, std::size_t bytes, std::function<void()> upload) {
+    if (scheduler().now() != uploadFrame_) {
+        uploadFrame_ = scheduler().now();
+        uploadedInFrame_ = 0;
+    }
+    if (uploadedInFrame_ > 0 && uploadedInFrame_ + bytes > UPLOADS_IN_A_FRAME) {
+        // The next frame's time comes after this one's.
+        return scheduler().after(owner, 1ms, [this, &owner, bytes, upload = std::move(upload)]() mutable {
+            inTurn(owner, bytes, std::move(upload));
+        });
+    }
+    uploadedInFrame_ += bytes;
+    upload();
 }
 
 void Renderer::upload(TextureSource& source, const Bitmap& pixels) {
@@ -282,7 +316,7 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
     }
 
     SDL_Renderer* renderer = context_.get();
-    SDL_SetRenderTarget(renderer, target);
+    drawInto(target);
     SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
     SDL_RenderClear(renderer);
 
@@ -295,7 +329,7 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
             continue;
         if (call.route == DrawList::Route::LayerToTarget)
             texture = layer(list.layerSize);
-        SDL_SetRenderTarget(renderer, call.route == DrawList::Route::ToLayer ? layer(list.layerSize) : target);
+        drawInto(call.route == DrawList::Route::ToLayer ? layer(list.layerSize) : target);
         if (texture)
             SDL_SetTextureBlendMode(texture, blendModeOf(call));
         else
@@ -309,6 +343,17 @@ void Renderer::draw(const DrawList& list, SDL_Texture* target, Pixel ground) {
         SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
                               STRIDE, uv, 2 * sizeof(float), call.vertexCount, nullptr, 0, 0);
     }
+}
+
+void Renderer::drawInto(SDL_Texture* target) {
+    SDL_Renderer* renderer = context_.get();
+    if (SDL_GetRenderTarget(renderer) == target)
+        return;
+    if (finishPicture_) {
+        SDL_RenderFlush(renderer);
+        finishPicture_();
+    }
+    SDL_SetRenderTarget(renderer, target);
 }
 
 // Holes keep the size that they need while they move, so a new one is made when other holes are shown.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Instance.h"
+#include "platform/core/Time.h"
 #include "platform/display/DecodeQueue.h"
 #include "platform/display/DrawList.h"
 
@@ -14,6 +15,8 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace hd {
+
+class Owner;
 
 /// Draws lists with OpenGL, and puts each texture on the GPU when it is first needed there.
 class Renderer : public Instance<Renderer> {
@@ -37,6 +40,9 @@ public:
     void unload(TextureSource& source);
     /// Through which pictures are decoded.
     DecodeQueue& decodes() { return decodes_; }
+    /// Calls `upload`, which puts `bytes` on the GPU, in this frame while the frame's uploads leave room for them, and
+    /// else in a later one: they are copied on this thread, and many that arrive together would hold up one frame.
+    void inTurn(const Owner& owner, std::size_t bytes, std::function<void()> upload);
     /// Starts again after a lost context; textures come back as they are drawn.
     void recreateContext();
 
@@ -49,12 +55,14 @@ private:
 
     static BlockUpload blockUpload();
     static TargetRelease targetRelease();
+    static std::function<void()> pictureFinish();
     GpuTexture createTexture(Size size, int access);
     /// Makes the texture the source's upload.
     void hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque);
     void prepare(TextureSource& source);
     void restore(TextureSource& source);
     void draw(const DrawList& list, SDL_Texture* target, Pixel ground);
+    void drawInto(SDL_Texture* target);
     void destroyRetiredTargets();
     SDL_Texture* layer(Size size);
 
@@ -63,12 +71,16 @@ private:
     std::shared_ptr<SDL_Renderer> context_;
     BlockUpload uploadBlocks_;
     TargetRelease releaseTarget_;
+    /// Waits for the driver's picture, where it keeps a texture drawn in one that was still in hand as another began.
+    std::function<void()> finishPicture_;
     GpuTexture layer_;
     /// Textures drawn into that are no longer used, with the context. Letting go of one makes SDL switch targets, which
     /// in the middle of a picture spoils it: so they are destroyed before the next picture.
     std::shared_ptr<std::vector<SDL_Texture*>> retiredTargets_;
     Size layerSize_;
     DecodeQueue decodes_;
+    Milliseconds uploadFrame_{-1};
+    std::size_t uploadedInFrame_ = 0;
 };
 
 } // namespace hd

@@ -46,14 +46,18 @@ auto orNothing(Read read) {
 template <typename Picture>
 void decodeInTurn(const Owner& owner, std::size_t bytes, std::function<Picture()> make,
                   std::function<void(std::optional<Picture>)> use) {
-    const auto start = [lifetime = owner.lifetime(), &owner, make = std::move(make),
+    const auto start = [lifetime = owner.lifetime(), &owner, bytes, make = std::move(make),
                         use = std::move(use)](DecodeQueue::Ticket ticket) {
         if (!lifetime.isAlive())
             return;
-        scheduler().inBackground(owner, orNothing(make), [ticket, use](std::optional<Picture> picture) mutable {
-            use(std::move(picture));
-            ticket.reset();
-        });
+        scheduler().inBackground(owner, orNothing(make),
+                                 [&owner, bytes, ticket, use](std::optional<Picture> picture) mutable {
+                                     auto upload = std::make_shared<std::optional<Picture>>(std::move(picture));
+                                     Renderer::instance().inTurn(owner, bytes, [upload, ticket, use]() mutable {
+                                         use(std::move(*upload));
+                                         ticket.reset();
+                                     });
+                                 });
     };
     Renderer::instance().decodes().enter(bytes, start);
 }

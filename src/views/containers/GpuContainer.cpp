@@ -7,6 +7,7 @@
 #include "game/data/Assets.h"
 #include "game/data/GameSettings.h"
 #include "game/data/InitializationAtlases.h"
+#include "game/data/TexturLoader.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/control/PopupItemsContainer.h"
 #include "platform/ui/ResourceManager.h"
@@ -16,6 +17,8 @@
 #include "views/start_screen_animation/StartScreenContainerGpu.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace hd {
 
@@ -33,6 +36,14 @@ constexpr std::array START_SCREEN_ONLY{Assets::CASTLE_LAYER1, Assets::BACK_CLOUD
 
 bool savesMemory() {
     return InitializationAtlases::atlasesType() == InitializationAtlases::SMALL_ATLASES;
+}
+
+/// The atlases whose pixels are kept only while the table is shown: they are freed before the start screen's are read
+/// again, so that the two never lie in memory together.
+std::vector<std::string> tableOnlyAtlases() {
+    std::vector<std::string> atlases = Assets::atlasNames();
+    std::erase_if(atlases, [](const std::string& atlas) { return !TexturLoader::isTableOnly(atlas); });
+    return atlases;
 }
 
 } // namespace
@@ -118,13 +129,22 @@ void GpuContainer::switchToTable() {
 
     if (!table_) {
         Progress::showLoaderLock();
-        ContainerInitializationProgress::dispatchEvent(ContainerInitializationEvent::SHOW_GAME_VIEW);
-    } else if (GameViewBackGround::loadingSkin()) {
-        Progress::showLoaderLock();
-        Progress::once(InitializationEvent::BACK_GROUND_SKIN_LOADED, this, &GpuContainer::prepareTable);
-    } else {
-        prepareTable();
+        return ContainerInitializationProgress::dispatchEvent(ContainerInitializationEvent::SHOW_GAME_VIEW);
     }
+    const std::vector<std::string> atlases = tableOnlyAtlases();
+    const auto missing = std::make_shared<Latch>(static_cast<int>(atlases.size()) + 1);
+    const auto arrive = [this, missing] {
+        if (missing->arrive())
+            prepareTable();
+    };
+    for (const std::string& atlas : atlases)
+        Assets::reloadToCache(reloading_, atlas, arrive);
+    if (GameViewBackGround::loadingSkin())
+        Progress::once(InitializationEvent::BACK_GROUND_SKIN_LOADED, this, arrive);
+    else
+        arrive();
+    if (!missing->isOpen())
+        Progress::showLoaderLock();
 }
 
 void GpuContainer::prepareTable() {
@@ -155,6 +175,7 @@ void GpuContainer::switchToStartScreen() {
         table_->stopAll();
     // The results may have come in behind the question whether to quit.
     MainUI::hide();
+    std::ranges::for_each(tableOnlyAtlases(), Assets::unloadFromCache);
     const auto missing = std::make_shared<Latch>(static_cast<int>(START_SCREEN_ONLY.size()));
     for (const Assets::Name picture : START_SCREEN_ONLY) {
         const Assets::Name file = Assets::getAtlassNameByTextur(picture);

@@ -423,11 +423,24 @@ TEST_F(StartScreenTest, ComesBackFromTheTableWithEitherTextureSet) {
         device.tap(*entry(Assets::DOOR_BUTTON));
         waitForViewSwitch();
         EXPECT_EQ(Assets::isTextureLoaded(Assets::CASTLE_LAYER1), textureSet == 2048);
-        bool held = false;
-        Assets::reloadToCache(device, Assets::getAtlassNameByTextur(Assets::DOOR_BUTTON), [&] { held = true; });
-        EXPECT_FALSE(held) << "the start screen's pixels are not kept while the table is shown";
+        // Pixels that are held call back at once; others are not read here.
+        const auto held = [](Assets::Name atlas) {
+            const Scope asking;
+            bool there = false;
+            Assets::reloadToCache(asking, atlas, [&] { there = true; });
+            return there;
+        };
+        const Assets::Name figure = Assets::getAtlassNameBySearch("ghostIdle");
+        EXPECT_FALSE(held(Assets::getAtlassNameByTextur(Assets::DOOR_BUTTON)))
+            << "the start screen's pixels are not kept while the table is shown";
+        EXPECT_TRUE(held(figure));
         returnToCastle();
         EXPECT_EQ(wall(), before);
+        EXPECT_FALSE(held(figure)) << "the table's pixels are freed before the start screen's are read again";
+        device.tap(*entry(Assets::DOOR_BUTTON));
+        waitForViewSwitch();
+        EXPECT_TRUE(held(figure)) << "they are back before the cover lifts";
+        returnToCastle();
         device.advance(1s);
         expectCastleInPlace();
         expectSignsOnStage();
