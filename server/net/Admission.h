@@ -4,6 +4,7 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -13,14 +14,14 @@ namespace hd::server {
 struct ConnectionLimits {
     int perAddress;
     int total;
-    /// Of one address's connections, those at work that are never shed.
-    int keptPerAddress;
 };
 
-/// Keeps the connections within their limits. When an address or the whole port is at its limit, a newcomer takes the
-/// place of the connection that has waited longest for its client. One that is at work is never shed, up to the few
-/// that one address keeps; beyond those, the longest at work gives way once no connection waits. Any thread may call
-/// it, and a connection is shed on its own thread.
+/// Keeps the connections within their limits. When an address is at its limit, its own connection that has been idle
+/// longest gives its place to the newcomer. When the whole port is full, the one to give way comes from the address
+/// that holds the most, counting the newcomer, again its longest idle first: an address that holds few is the last to
+/// lose one, whatever its connections do, so a crowd of other addresses never keeps a newcomer out. Of one address,
+/// those that have yet to say a word go before any that has spoken, so that a silent flood from a player's own address
+/// sheds itself. Any thread may call it, and a connection is shed on its own thread.
 class Admission {
     struct Place;
 
@@ -33,12 +34,12 @@ public:
         Ticket& operator=(Ticket&& other) noexcept;
         ~Ticket();
 
-        /// The connection waits for its client. `shed` closes it, if another needs its place; it may be called on any
-        /// thread, and stays in force when the connection goes to work.
-        void idle(std::function<void()> shed);
-        void busy();
-        /// Changes how the connection is shed, as when another object takes it over. False if it has been shed.
+        /// How to close the connection when another needs its place; it may be called on any thread. Whatever takes
+        /// the connection over, from its start on, gives its own. False if it has been shed already: then it must
+        /// close at once.
         bool shedBy(std::function<void()> shed);
+        /// The client has said something, which makes its connection the last of its address's to give way.
+        void heard();
 
     private:
         friend class Admission;
@@ -56,43 +57,39 @@ public:
     int total() const;
 
 private:
+    /// Longest idle first.
     using Queue = std::list<Place*>;
-
-    enum class State { Waiting, Kept, Exposed };
-
-    /// Oldest first, in each queue.
-    struct Queues {
-        Queue waiting;
-        /// At work, beyond what the address keeps.
-        Queue exposed;
-    };
 
     struct Place {
         std::string address;
         bool isCounted = true;
-        std::optional<State> state;
+        bool isHeard = false;
         std::function<void()> shed;
-        Queue::iterator inAll;
         Queue::iterator inAddress;
     };
 
     struct Address {
-        int count = 0;
-        int kept = 0;
-        Queues queues;
+        Queue silent;
+        Queue heard;
+
+        std::size_t count() const { return silent.size() + heard.size(); }
+        Queue& queueOf(const Place& place) { return place.isHeard ? heard : silent; }
     };
 
-    bool shedOldest(Queues& queues);
-    void enter(Place& place, State state);
-    void leave(Place& place);
+    /// Addresses by how many connections they hold, the most last.
+    using Ranking = std::set<std::pair<std::size_t, std::string_view>>;
+
+    /// The address whose connection gives way for a newcomer from `address` when the port is full.
+    Address* toGiveWay(const std::string& address, std::size_t holds);
+    void shedLongestIdle(Address& address);
     void release(Place& place);
-    Queue& queueOf(Queues& queues, State state) { return state == State::Waiting ? queues.waiting : queues.exposed; }
+    void rank(const std::string& address, std::size_t before, std::size_t after);
 
     ConnectionLimits limits_;
     mutable std::mutex mutex_;
     std::list<Place> places_;
     std::unordered_map<std::string, Address> addresses_;
-    Queues all_;
+    Ranking ranking_;
     int total_ = 0;
 };
 

@@ -52,6 +52,8 @@ private:
                              [self = shared_from_this(), &from, &to, &buffer](ErrorCode error, std::size_t size) {
                                  if (error)
                                      return self->close();
+                                 if (&from == &self->client_)
+                                     self->ticket_.heard();
                                  asio::async_write(to, asio::buffer(buffer, size),
                                                    [self, &from, &to, &buffer](ErrorCode failed, std::size_t) {
                                                        failed ? self->close() : self->pass(from, to, buffer);
@@ -82,8 +84,8 @@ public:
         : client_(std::move(client)), silence_(client_.get_executor()), home_(home), ticket_(std::move(ticket)) {}
 
     void start(asio::io_context& carrier, int target, std::string greeting) {
-        // Until then, the client's place may be given to another.
-        ticket_.idle(shedding<Doorway>(home_, weak_from_this(), [](Doorway& self) { self.close(); }));
+        if (!ticket_.shedBy(shedding<Doorway>(home_, weak_from_this(), [](Doorway& self) { self.close(); })))
+            return close();
         silence_.expires_after(LONGEST_SILENCE);
         silence_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
             if (const auto self = weak.lock(); self && !cancelled)
@@ -94,7 +96,7 @@ public:
                                    greeting = std::move(greeting)](ErrorCode error, std::size_t size) mutable {
                 if (error)
                     return self->close();
-                self->ticket_.busy();
+                self->ticket_.heard();
                 self->silence_.cancel();
                 self->handOver(carrier, target, std::move(greeting).append(self->heard_.data(), size));
             });
