@@ -155,15 +155,16 @@ int tlsThreads() {
 
 } // namespace
 
-/// The services and timers live on the loop's own thread. TLS connections live on threads of their own, so that a
-/// flood of handshakes holds up no room. The chat's door has one more, where clients wait until they speak, and the
-/// chat's relay another, so that a flood at either port holds up no chat.
+/// The services and timers live on the loop's own thread. TLS connections are accepted on a thread of their own and
+/// live on others, so that a flood of connections or handshakes holds up no room. The chat's door has one more, where
+/// clients wait until they speak, and the chat's relay another, so that a flood at either port holds up no chat.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::optional<Services> services;
     /// The connections, which the threads hold, give their places back as they end.
     std::list<Admission> admissions;
     std::list<Worker> tlsWorkers;
+    Worker acceptWorker;
     Worker doorWorker;
     Worker relayWorker;
     asio::io_context io{1};
@@ -197,13 +198,17 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     for (int count = tlsThreads(); count > 0; --count)
         homes.push_back(&state_->tlsWorkers.emplace_back().io);
     state_->listen(
-        state_->io, std::move(port), std::move(homes), services.limits,
+        state_->acceptWorker.io, std::move(port), std::move(homes), services.limits,
         [this, &served](Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket) {
-            serveHttp({TlsStream(std::move(socket), state_->tls),
-                       std::move(address),
-                       served,
-                       std::move(ticket),
-                       {home, state_->io}});
+            // The TLS stream is built on the thread where it will live.
+            asio::post(home, [this, &served, &home, socket = std::move(socket), address = std::move(address),
+                              ticket = std::move(ticket)]() mutable {
+                serveHttp({TlsStream(std::move(socket), state_->tls),
+                           std::move(address),
+                           served,
+                           std::move(ticket),
+                           {home, state_->io}});
+            });
         });
 }
 
@@ -233,9 +238,11 @@ void EventLoop::run() {
     state_->stopSignals.async_wait([this](ErrorCode, int) { state_->io.stop(); });
     for (Worker& worker : state_->tlsWorkers)
         worker.start();
+    state_->acceptWorker.start();
     state_->doorWorker.start();
     state_->relayWorker.start();
     runUntilStopped(state_->io);
+    state_->acceptWorker.stop();
     for (Worker& worker : state_->tlsWorkers)
         worker.stop();
     state_->doorWorker.stop();
