@@ -25,6 +25,8 @@ constexpr int ACCEPTS_AT_ONCE = 256;
 constexpr auto TIME_BETWEEN_WARNINGS = 1min;
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
+/// On TLS 1.2, the authenticated ciphers that 1.3 has alone; the game's own client is the only one.
+constexpr char TLS12_CIPHERS[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
 
 /// A warning that says at most once a minute how often it has come true since.
 class RareWarning {
@@ -189,8 +191,12 @@ EventLoop::~EventLoop() = default;
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
     SSL_CTX_set_min_proto_version(state_->tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_options(state_->tls.native_handle(), SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
+    // An idle connection gives back what it reads and writes through.
+    SSL_CTX_set_mode(state_->tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     if (SSL_CTX_set1_groups_list(state_->tls.native_handle(), KEY_EXCHANGES) != 1)
         throw std::runtime_error("This OpenSSL offers neither X25519 nor P-256.");
+    if (SSL_CTX_set_cipher_list(state_->tls.native_handle(), TLS12_CIPHERS) != 1)
+        throw std::runtime_error("This OpenSSL offers no authenticated cipher for TLS 1.2.");
     state_->tls.use_certificate_chain_file(certificate.file());
     state_->tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
     const Services& served = state_->services.emplace(services);
