@@ -26,7 +26,7 @@ Admission::Ticket::~Ticket() {
 
 bool Admission::Ticket::shedBy(std::function<void()> shed) {
     if (!admission_)
-        return false;
+        return true;
     const std::scoped_lock lock(admission_->mutex_);
     if (place_->isCounted)
         place_->shed = std::move(shed);

@@ -29,6 +29,7 @@ public:
     /// A connection's place. It is given up when the ticket ends, or at once when the connection is shed.
     class Ticket {
     public:
+        /// A place that no admission counts, which is never shed.
         Ticket() = default;
         Ticket(Ticket&& other) noexcept;
         Ticket& operator=(Ticket&& other) noexcept;

@@ -4,11 +4,11 @@
 
 #include "server/net/Admission.h"
 #include "server/net/EventLoop.h"
+#include "server/net/SecureStream.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -21,7 +21,7 @@ namespace http = beast::http;
 
 using ErrorCode = boost::system::error_code;
 using Tcp = asio::ip::tcp;
-using TlsStream = asio::ssl::stream<Tcp::socket>;
+using TlsStream = SecureStream;
 
 /// Where a connection lives, and where the services do.
 struct Threads {

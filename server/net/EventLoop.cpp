@@ -191,8 +191,8 @@ EventLoop::~EventLoop() = default;
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
     SSL_CTX_set_min_proto_version(state_->tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_options(state_->tls.native_handle(), SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
-    // An idle connection gives back what it reads and writes through.
-    SSL_CTX_set_mode(state_->tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    // Clients resume with tickets, which the server need not keep: a flood of handshakes leaves nothing behind.
+    SSL_CTX_set_session_cache_mode(state_->tls.native_handle(), SSL_SESS_CACHE_OFF);
     if (SSL_CTX_set1_groups_list(state_->tls.native_handle(), KEY_EXCHANGES) != 1)
         throw std::runtime_error("This OpenSSL offers neither X25519 nor P-256.");
     if (SSL_CTX_set_cipher_list(state_->tls.native_handle(), TLS12_CIPHERS) != 1)

@@ -26,7 +26,7 @@ public:
                                                           [](HttpConnection& self) { self.deadline_.expire(); })))
             return deadline_.expire();
         deadline_.set(TIME_LIMIT, weak_from_this());
-        peer_.stream.async_handshake(TlsStream::server, [self = shared_from_this()](ErrorCode error) {
+        peer_.stream.async_handshake([self = shared_from_this()](ErrorCode error, std::size_t) {
             if (!error)
                 self->readHeader();
         });
@@ -50,8 +50,18 @@ private:
         return std::string(target.substr(0, target.find('?')));
     }
 
+    /// An idle connection holds no buffers: they are made again once the client speaks.
     void readHeader() {
         response_ = {};
+        parser_.reset();
+        if (buffer_.size() > 0)
+            return readHeaderNow();
+        buffer_.shrink_to_fit();
+        deadline_.set(TIME_LIMIT, weak_from_this());
+        peer_.stream.async_wait_readable(then(&HttpConnection::readHeaderNow));
+    }
+
+    void readHeaderNow() {
         parser_.emplace();
         parser_->header_limit(MAX_HEADER_BYTES);
         parser_->body_limit(boost::none); // depends on the path, which is not known yet
@@ -123,7 +133,7 @@ private:
     }
 
     void finish() {
-        peer_.stream.async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
+        peer_.stream.async_shutdown([self = shared_from_this()](ErrorCode, std::size_t) { self->drain(); });
     }
 
     /// Closing on a client that is still sending would reset the connection, and cost it our response.

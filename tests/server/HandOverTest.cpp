@@ -2,6 +2,8 @@
 #include "server/net/Connections.h"
 
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
 namespace hd::server {
@@ -70,8 +72,8 @@ TEST_F(HandOverTest, AWebSocketWhosePlaceWasShedOnTheWayFromHttpCloses) {
     }
     TlsStream server(std::move(accepted), tls);
     asio::ssl::stream<Tcp::socket&> secured(client, clientTls);
-    server.async_handshake(TlsStream::server, [](ErrorCode error) { ASSERT_FALSE(error); });
-    secured.async_handshake(TlsStream::client, [](ErrorCode error) { ASSERT_FALSE(error); });
+    server.async_handshake([](ErrorCode error, std::size_t) { ASSERT_FALSE(error); });
+    secured.async_handshake(asio::ssl::stream_base::client, [](ErrorCode error) { ASSERT_FALSE(error); });
     io.run();
     io.restart();
     http::request<http::string_body> upgrade(http::verb::get, "/rooms", 11);
