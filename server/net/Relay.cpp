@@ -3,7 +3,8 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/write.hpp>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace hd::server {
 
@@ -11,6 +12,25 @@ namespace {
 
 /// As long as the chat waits for a login.
 constexpr auto LONGEST_SILENCE = 30s;
+/// What is passed on at once at most.
+constexpr std::size_t MOST_AT_ONCE = 16 * 1024;
+
+/// What has come on a socket that is ready to be read, in a buffer of its size: an idle connection holds none. Empty
+/// when nothing has come after all, and an error when the socket has failed or the other end has closed it.
+std::vector<char> takeWhatHasCome(Tcp::socket& socket, ErrorCode& error) {
+    const std::size_t waiting = socket.available(error);
+    if (!error)
+        socket.non_blocking(true, error);
+    if (error)
+        return {};
+    // A buffer that moves keeps its bytes where they are, for a write that is under way.
+    std::vector<char> bytes(std::clamp<std::size_t>(waiting, 1, MOST_AT_ONCE));
+    const std::size_t size = socket.read_some(asio::buffer(bytes), error);
+    if (error == asio::error::would_block || error == asio::error::try_again)
+        error = {};
+    bytes.resize(size);
+    return bytes;
+}
 
 /// Carries the bytes of one client to a loopback port and back, until either end closes.
 class Relay : public std::enable_shared_from_this<Relay> {
@@ -28,8 +48,6 @@ public:
     }
 
 private:
-    using Buffer = std::array<char, 16 * 1024>;
-
     void enter(int target) {
         inside_.async_connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(target)},
                               [self = shared_from_this()](ErrorCode error) {
@@ -41,24 +59,26 @@ private:
                                                     [self](ErrorCode failed, std::size_t) {
                                                         if (failed)
                                                             return self->close();
-                                                        self->pass(self->client_, self->inside_, self->fromClient_);
-                                                        self->pass(self->inside_, self->client_, self->toClient_);
+                                                        self->pass(self->client_, self->inside_);
+                                                        self->pass(self->inside_, self->client_);
                                                     });
                               });
     }
 
-    void pass(Tcp::socket& from, Tcp::socket& to, Buffer& buffer) {
-        from.async_read_some(asio::buffer(buffer),
-                             [self = shared_from_this(), &from, &to, &buffer](ErrorCode error, std::size_t size) {
-                                 if (error)
-                                     return self->close();
-                                 if (&from == &self->client_)
-                                     self->ticket_.heard();
-                                 asio::async_write(to, asio::buffer(buffer, size),
-                                                   [self, &from, &to, &buffer](ErrorCode failed, std::size_t) {
-                                                       failed ? self->close() : self->pass(from, to, buffer);
-                                                   });
-                             });
+    void pass(Tcp::socket& from, Tcp::socket& to) {
+        from.async_wait(Tcp::socket::wait_read, [self = shared_from_this(), &from, &to](ErrorCode error) {
+            std::vector<char> bytes = error ? std::vector<char>() : takeWhatHasCome(from, error);
+            if (error)
+                return self->close();
+            if (bytes.empty())
+                return self->pass(from, to);
+            if (&from == &self->client_)
+                self->ticket_.heard();
+            const asio::const_buffer sent = asio::buffer(bytes);
+            asio::async_write(to, sent, [self, &from, &to, bytes = std::move(bytes)](ErrorCode failed, std::size_t) {
+                failed ? self->close() : self->pass(from, to);
+            });
+        });
     }
 
     void close() {
@@ -72,8 +92,6 @@ private:
     asio::io_context& home_;
     Admission::Ticket ticket_;
     std::string greeting_;
-    Buffer fromClient_;
-    Buffer toClient_;
 };
 
 /// Holds a client until it speaks, and then hands it to the thread that carries the chat. Prosody hears of nothing
@@ -91,18 +109,24 @@ public:
             if (const auto self = weak.lock(); self && !cancelled)
                 self->close();
         });
-        client_.async_read_some(
-            asio::buffer(heard_), [self = shared_from_this(), &carrier, target,
-                                   greeting = std::move(greeting)](ErrorCode error, std::size_t size) mutable {
-                if (error)
-                    return self->close();
-                self->ticket_.heard();
-                self->silence_.cancel();
-                self->handOver(carrier, target, std::move(greeting).append(self->heard_.data(), size));
-            });
+        waitForWords(carrier, target, std::move(greeting));
     }
 
 private:
+    void waitForWords(asio::io_context& carrier, int target, std::string greeting) {
+        client_.async_wait(Tcp::socket::wait_read, [self = shared_from_this(), &carrier, target,
+                                                    greeting = std::move(greeting)](ErrorCode error) mutable {
+            const std::vector<char> heard = error ? std::vector<char>() : takeWhatHasCome(self->client_, error);
+            if (error)
+                return self->close();
+            if (heard.empty())
+                return self->waitForWords(carrier, target, std::move(greeting));
+            self->ticket_.heard();
+            self->silence_.cancel();
+            self->handOver(carrier, target, std::move(greeting).append(heard.begin(), heard.end()));
+        });
+    }
+
     void handOver(asio::io_context& carrier, int target, std::string greeting) {
         ErrorCode error;
         const auto socket = client_.release(error);
@@ -125,7 +149,6 @@ private:
     asio::steady_timer silence_;
     asio::io_context& home_;
     Admission::Ticket ticket_;
-    std::array<char, 16 * 1024> heard_;
 };
 
 } // namespace
