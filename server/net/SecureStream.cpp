@@ -1,6 +1,59 @@
 #include "server/net/SecureStream.h"
 
+#include <sys/socket.h>
+
 namespace hd::server {
+
+namespace {
+
+int descriptorOf(BIO* bio) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(BIO_get_data(bio)));
+}
+
+/// Whether a call on a non-blocking socket has failed only because it must wait.
+bool mustWait(long result) {
+    return result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+int sendTo(BIO* bio, const char* bytes, int size) {
+    BIO_clear_retry_flags(bio);
+    // A client that has gone must not raise a signal, whatever the process does with it.
+    const auto sent = send(descriptorOf(bio), bytes, static_cast<std::size_t>(size), MSG_NOSIGNAL);
+    if (mustWait(sent))
+        BIO_set_retry_write(bio);
+    return static_cast<int>(sent);
+}
+
+int receiveFrom(BIO* bio, char* bytes, int size) {
+    BIO_clear_retry_flags(bio);
+    const auto received = recv(descriptorOf(bio), bytes, static_cast<std::size_t>(size), 0);
+    if (mustWait(received))
+        BIO_set_retry_read(bio);
+    return static_cast<int>(received);
+}
+
+long control(BIO*, int command, long, void*) {
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+int begin(BIO* bio) {
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+/// OpenSSL's own socket writes with a plain write(), which raises SIGPIPE when the client has gone.
+BIO_METHOD* socketMethod() {
+    static BIO_METHOD* const method = [] {
+        BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR, "socket");
+        if (!made || BIO_meth_set_write(made, sendTo) != 1 || BIO_meth_set_read(made, receiveFrom) != 1 ||
+            BIO_meth_set_ctrl(made, control) != 1 || BIO_meth_set_create(made, begin) != 1)
+            throw std::runtime_error("OpenSSL cannot be given a socket.");
+        return made;
+    }();
+    return method;
+}
+
+} // namespace
 
 SecureStream::SecureStream(Socket socket, boost::asio::ssl::context& context)
     : socket_(std::move(socket)), tls_(SSL_new(context.native_handle())) {
@@ -8,8 +61,11 @@ SecureStream::SecureStream(Socket socket, boost::asio::ssl::context& context)
         throw std::runtime_error("OpenSSL has no memory for another connection.");
     ErrorCode error;
     socket_.non_blocking(true, error);
-    if (error || SSL_set_fd(tls_.get(), static_cast<int>(socket_.native_handle())) != 1)
+    BIO* const bio = error ? nullptr : BIO_new(socketMethod());
+    if (!bio)
         throw std::runtime_error("A connection cannot be secured.");
+    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket_.native_handle())));
+    SSL_set_bio(tls_.get(), bio, bio);
     SSL_set_mode(tls_.get(),
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
     SSL_set_accept_state(tls_.get());
