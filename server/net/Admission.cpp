@@ -62,12 +62,18 @@ std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
     const auto place = places_.insert(places_.end(), Place{.address = address});
     place->inAddress = own.silent.insert(own.silent.end(), &*place);
     ++total_;
+    ++admitted_;
     return Ticket(*this, place);
 }
 
 int Admission::total() const {
     const std::scoped_lock lock(mutex_);
     return total_;
+}
+
+long Admission::admitted() const {
+    const std::scoped_lock lock(mutex_);
+    return admitted_;
 }
 
 Admission::Address* Admission::toGiveWay(const std::string& address, std::size_t holds) {

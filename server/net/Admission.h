@@ -56,6 +56,8 @@ public:
     std::optional<Ticket> admit(const std::string& address);
 
     int total() const;
+    /// How many have been let in so far.
+    long admitted() const;
 
 private:
     /// Longest idle first.
@@ -92,6 +94,7 @@ private:
     std::unordered_map<std::string, Address> addresses_;
     Ranking ranking_;
     int total_ = 0;
+    long admitted_ = 0;
 };
 
 } // namespace hd::server

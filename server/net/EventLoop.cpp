@@ -8,7 +8,10 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <optional>
 #include <thread>
@@ -23,10 +26,28 @@ constexpr auto PAUSE_AFTER_FAILED_ACCEPT = 1s;
 constexpr int ACCEPTS_AT_ONCE = 256;
 /// A flood of connections would otherwise fill the log.
 constexpr auto TIME_BETWEEN_WARNINGS = 1min;
+/// How often the connections are counted, to see whether a flood has ended.
+constexpr auto COUNTING_INTERVAL = 1s;
+/// Once so many connections have come or gone since memory was last given back, and fewer come in a count's
+/// interval, what they held goes back to the system. Giving back costs time while a flood goes on.
+constexpr long CHANGES_BEFORE_GIVING_BACK = 256;
+constexpr long FEWEST_NEW_IN_A_FLOOD = 64;
+
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
 /// On TLS 1.2, the authenticated ciphers that 1.3 has alone; the game's own client is the only one.
 constexpr char TLS12_CIPHERS[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
+
+/// What the connections of all ports come to.
+struct Tally {
+    long admitted = 0;
+    long open = 0;
+
+    bool isFarFrom(const Tally& other) const {
+        return admitted - other.admitted >= CHANGES_BEFORE_GIVING_BACK ||
+               std::abs(open - other.open) >= CHANGES_BEFORE_GIVING_BACK;
+    }
+};
 
 /// A warning that says at most once a minute how often it has come true since.
 class RareWarning {
@@ -173,6 +194,26 @@ struct EventLoop::State {
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
     std::list<Listener> listeners;
 
+    /// The C library keeps what a flood's connections freed, for the next; the system would have it back once the
+    /// flood has ended.
+    void giveBackAfterFloods(Tally atLastGiving = {}, Tally before = {}) {
+        const auto timer = std::make_shared<asio::steady_timer>(acceptWorker.io, COUNTING_INTERVAL);
+        timer->async_wait([this, timer, atLastGiving, before](ErrorCode cancelled) {
+            if (cancelled)
+                return;
+            Tally now;
+            for (const Admission& admission : admissions) {
+                now.admitted += admission.admitted();
+                now.open += admission.total();
+            }
+            const bool isFloodOver =
+                now.isFarFrom(atLastGiving) && now.admitted - before.admitted < FEWEST_NEW_IN_A_FLOOD;
+            if (isFloodOver)
+                malloc_trim(0);
+            giveBackAfterFloods(isFloodOver ? now : atLastGiving, now);
+        });
+    }
+
     void after(Milliseconds delay, std::function<void()> task) {
         const auto timer = std::make_shared<asio::steady_timer>(io, delay);
         timer->async_wait([timer, task = std::move(task)](ErrorCode) { task(); });
@@ -244,6 +285,7 @@ void EventLoop::run() {
     state_->stopSignals.async_wait([this](ErrorCode, int) { state_->io.stop(); });
     for (Worker& worker : state_->tlsWorkers)
         worker.start();
+    state_->giveBackAfterFloods();
     state_->acceptWorker.start();
     state_->doorWorker.start();
     state_->relayWorker.start();
