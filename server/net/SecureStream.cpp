@@ -7,7 +7,7 @@ namespace hd::server {
 namespace {
 
 int descriptorOf(BIO* bio) {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(BIO_get_data(bio)));
+    return *static_cast<const int*>(BIO_get_data(bio));
 }
 
 /// Whether a call on a non-blocking socket has failed only because it must wait.
@@ -41,12 +41,20 @@ int begin(BIO* bio) {
     return 1;
 }
 
+/// The BIO owns the number of its socket, and the socket's owner the socket.
+int end(BIO* bio) {
+    const std::unique_ptr<int> descriptor(static_cast<int*>(BIO_get_data(bio)));
+    BIO_set_data(bio, nullptr);
+    return 1;
+}
+
 /// OpenSSL's own socket writes with a plain write(), which raises SIGPIPE when the client has gone.
 BIO_METHOD* socketMethod() {
     static BIO_METHOD* const method = [] {
         BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR, "socket");
         if (!made || BIO_meth_set_write(made, sendTo) != 1 || BIO_meth_set_read(made, receiveFrom) != 1 ||
-            BIO_meth_set_ctrl(made, control) != 1 || BIO_meth_set_create(made, begin) != 1)
+            BIO_meth_set_ctrl(made, control) != 1 || BIO_meth_set_create(made, begin) != 1 ||
+            BIO_meth_set_destroy(made, end) != 1)
             throw std::runtime_error("OpenSSL cannot be given a socket.");
         return made;
     }();
@@ -64,7 +72,7 @@ SecureStream::SecureStream(Socket socket, boost::asio::ssl::context& context)
     BIO* const bio = error ? nullptr : BIO_new(socketMethod());
     if (!bio)
         throw std::runtime_error("A connection cannot be secured.");
-    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket_.native_handle())));
+    BIO_set_data(bio, std::make_unique<int>(socket_.native_handle()).release());
     SSL_set_bio(tls_.get(), bio, bio);
     SSL_set_mode(tls_.get(),
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
