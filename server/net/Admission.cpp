@@ -42,6 +42,7 @@ void Admission::Ticket::heard() {
     Address& address = admission_->addresses_.at(place_->address);
     Queue& was = address.queueOf(*place_);
     place_->isHeard = true;
+    place_->heardAt = Clock::now();
     address.heard.splice(address.heard.end(), was, place_->inAddress);
 }
 
@@ -51,10 +52,12 @@ std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
     const std::scoped_lock lock(mutex_);
     const auto found = addresses_.find(address);
     const std::size_t holds = found == addresses_.end() ? 0 : found->second.count();
-    if (holds >= static_cast<std::size_t>(limits_.perAddress))
-        shedLongestIdle(found->second);
-    else if (total_ >= limits_.total)
-        shedLongestIdle(*toGiveWay(address, holds));
+    if (holds >= static_cast<std::size_t>(limits_.perAddress)) {
+        if (!shedLongestIdle(found->second, holds))
+            return std::nullopt;
+    } else if (total_ >= limits_.total && !shedLongestIdle(*toGiveWay(address, holds), holds)) {
+        return std::nullopt;
+    }
 
     const auto [entry, isNew] = addresses_.try_emplace(address);
     Address& own = entry->second;
@@ -90,12 +93,16 @@ Admission::Address* Admission::toGiveWay(const std::string& address, std::size_t
     return &addresses_.at(std::string(most->second));
 }
 
-void Admission::shedLongestIdle(Address& address) {
-    Place& longestIdle = *(address.silent.empty() ? address.heard : address.silent).front();
+bool Admission::shedLongestIdle(Address& address, std::size_t newcomersHold) {
+    Place& longestIdle = address.longestIdle();
+    const bool isSmaller = newcomersHold == 0 || newcomersHold + 1 < address.count();
+    if (longestIdle.isHeard && !isSmaller && Clock::now() - longestIdle.heardAt < limits_.recentlyHeard)
+        return false;
     const std::function<void()> shed = std::move(longestIdle.shed);
     release(longestIdle);
     if (shed)
         shed();
+    return true;
 }
 
 void Admission::release(Place& place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -14,6 +15,8 @@ namespace hd::server {
 struct ConnectionLimits {
     int perAddress;
     int total;
+    /// A connection that has spoken within this time is shed only for a newcomer from a smaller address.
+    std::chrono::milliseconds recentlyHeard{10'000};
 };
 
 /// Keeps the connections within their limits. When an address is at its limit, its own connection that has been idle
@@ -63,10 +66,13 @@ private:
     /// Longest idle first.
     using Queue = std::list<Place*>;
 
+    using Clock = std::chrono::steady_clock;
+
     struct Place {
         std::string address;
         bool isCounted = true;
         bool isHeard = false;
+        Clock::time_point heardAt;
         std::function<void()> shed;
         Queue::iterator inAddress;
     };
@@ -76,6 +82,7 @@ private:
         Queue heard;
 
         std::size_t count() const { return silent.size() + heard.size(); }
+        Place& longestIdle() const { return *(silent.empty() ? heard : silent).front(); }
         Queue& queueOf(const Place& place) { return place.isHeard ? heard : silent; }
     };
 
@@ -84,7 +91,8 @@ private:
 
     /// The address whose connection gives way for a newcomer from `address` when the port is full.
     Address* toGiveWay(const std::string& address, std::size_t holds);
-    void shedLongestIdle(Address& address);
+    /// False if it may not give way to a newcomer from an address that holds so many.
+    bool shedLongestIdle(Address& address, std::size_t newcomersHold);
     void release(Place& place);
     void rank(const std::string& address, std::size_t before, std::size_t after);
 

@@ -7,6 +7,8 @@
 namespace hd::server {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Connections by name, each from the address that its name starts with, and which of them have been shed.
 class Connections {
 public:
@@ -43,7 +45,7 @@ private:
 using Names = std::vector<std::string>;
 
 TEST(AdmissionTest, AFullPortShedsFromTheAddressThatHoldsTheMostItsLongestIdleFirst) {
-    Connections port({.perAddress = 8, .total = 6});
+    Connections port({.perAddress = 8, .total = 6, .recentlyHeard = 0ms});
     port.openAll({"a1", "a2", "a3", "a4", "b1", "b2"});
     port.heard("a1");
 
@@ -68,7 +70,7 @@ TEST(AdmissionTest, AFullPortShedsFromTheAddressThatHoldsTheMostItsLongestIdleFi
 }
 
 TEST(AdmissionTest, AnAddressAtItsLimitShedsItsOwnSilentOnesFirstThenItsLongestIdle) {
-    Connections port({.perAddress = 4, .total = 100});
+    Connections port({.perAddress = 4, .total = 100, .recentlyHeard = 0ms});
     port.openAll({"b1", "a1", "a2", "a3", "a4"});
     for (const char* name : {"a3", "a1", "a2"})
         port.heard(name);
@@ -90,6 +92,27 @@ TEST(AdmissionTest, ANewcomerGetsInUnderACrowdOfAddressesThatEachHoldOne) {
     ASSERT_TRUE(port.open("e1"));
     EXPECT_EQ(port.takeShed().size(), 1U);
     EXPECT_EQ(port.total(), 4);
+}
+
+TEST(AdmissionTest, ACrowdThatSpokeLatelyTakesNoPlaceFromItself) {
+    Connections port({.perAddress = 4, .total = 6, .recentlyHeard = 1min});
+    port.openAll({"a1", "a2", "a3", "a4", "b1", "b2"});
+    for (const char* name : {"a1", "a2", "a3", "a4", "b1", "b2"})
+        port.heard(name);
+
+    // An address at its own limit takes no place from itself that has just spoken.
+    EXPECT_FALSE(port.open("a5"));
+    // b would still hold fewer than a, but then as many: its next is refused.
+    ASSERT_TRUE(port.open("b3"));
+    port.heard("b3");
+    EXPECT_EQ(port.takeShed(), Names{"a1"});
+    EXPECT_FALSE(port.open("b4"));
+    EXPECT_TRUE(port.takeShed().empty());
+
+    // A fresh address always gets in, from one that holds the most.
+    ASSERT_TRUE(port.open("c1"));
+    EXPECT_EQ(port.takeShed(), Names{"b1"});
+    EXPECT_EQ(port.total(), 6);
 }
 
 TEST(AdmissionTest, APlaceShedBeforeItsConnectionTookItOverIsRefusedToIt) {
