@@ -28,10 +28,13 @@ constexpr int ACCEPTS_AT_ONCE = 256;
 constexpr auto TIME_BETWEEN_WARNINGS = 1min;
 /// How often the connections are counted, to see whether a flood has ended.
 constexpr auto COUNTING_INTERVAL = 1s;
-/// Once so many connections have come or gone since memory was last given back, and fewer come in a count's
-/// interval, what they held goes back to the system. Giving back costs time while a flood goes on.
-constexpr long CHANGES_BEFORE_GIVING_BACK = 256;
+/// Once so many connections have come or gone since memory was last given back, a flood has been, and it has ended
+/// when fewer come in a count's interval.
+constexpr long CHANGES_IN_A_FLOOD = 256;
 constexpr long FEWEST_NEW_IN_A_FLOOD = 64;
+/// After how many quiet counts what the flood held goes back to the system: soon, and again once its last handshakes
+/// have ended. Giving back while a flood goes on would only cost it time.
+constexpr int QUIET_COUNTS_BEFORE_GIVING_BACK[] = {2, 10};
 
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
@@ -44,8 +47,7 @@ struct Tally {
     long open = 0;
 
     bool isFarFrom(const Tally& other) const {
-        return admitted - other.admitted >= CHANGES_BEFORE_GIVING_BACK ||
-               std::abs(open - other.open) >= CHANGES_BEFORE_GIVING_BACK;
+        return admitted - other.admitted >= CHANGES_IN_A_FLOOD || std::abs(open - other.open) >= CHANGES_IN_A_FLOOD;
     }
 };
 
@@ -196,9 +198,9 @@ struct EventLoop::State {
 
     /// The C library keeps what a flood's connections freed, for the next; the system would have it back once the
     /// flood has ended.
-    void giveBackAfterFloods(Tally atLastGiving = {}, Tally before = {}) {
+    void giveBackAfterFloods(Tally sinceGiving = {}, Tally before = {}, int quietCounts = 0) {
         const auto timer = std::make_shared<asio::steady_timer>(acceptWorker.io, COUNTING_INTERVAL);
-        timer->async_wait([this, timer, atLastGiving, before](ErrorCode cancelled) {
+        timer->async_wait([this, timer, sinceGiving, before, quietCounts](ErrorCode cancelled) {
             if (cancelled)
                 return;
             Tally now;
@@ -206,11 +208,12 @@ struct EventLoop::State {
                 now.admitted += admission.admitted();
                 now.open += admission.total();
             }
-            const bool isFloodOver =
-                now.isFarFrom(atLastGiving) && now.admitted - before.admitted < FEWEST_NEW_IN_A_FLOOD;
-            if (isFloodOver)
+            const bool isQuiet = now.admitted - before.admitted < FEWEST_NEW_IN_A_FLOOD;
+            const int quiet = now.isFarFrom(sinceGiving) && isQuiet ? quietCounts + 1 : 0;
+            if (std::ranges::find(QUIET_COUNTS_BEFORE_GIVING_BACK, quiet) != std::end(QUIET_COUNTS_BEFORE_GIVING_BACK))
                 malloc_trim(0);
-            giveBackAfterFloods(isFloodOver ? now : atLastGiving, now);
+            const bool isOver = quiet >= std::ranges::max(QUIET_COUNTS_BEFORE_GIVING_BACK);
+            giveBackAfterFloods(isOver ? now : sinceGiving, now, isOver ? 0 : quiet);
         });
     }
 
