@@ -46,6 +46,13 @@ void Admission::Ticket::heard() {
     address.heard.splice(address.heard.end(), was, place_->inAddress);
 }
 
+std::size_t Admission::Ticket::addressHolds() const {
+    if (!admission_)
+        return 0;
+    const std::scoped_lock lock(admission_->mutex_);
+    return place_->isCounted ? admission_->addresses_.at(place_->address).count() : 0;
+}
+
 std::optional<Admission::Ticket> Admission::admit(const std::string& address) {
     if (limits_.perAddress < 1 || limits_.total < 1)
         return std::nullopt;

@@ -44,6 +44,8 @@ public:
         bool shedBy(std::function<void()> shed);
         /// The client has said something, which makes its connection the last of its address's to give way.
         void heard();
+        /// How many its address holds on the port, itself among them; none once it has been shed.
+        std::size_t addressHolds() const;
 
     private:
         friend class Admission;

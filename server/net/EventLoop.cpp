@@ -192,6 +192,7 @@ struct EventLoop::State {
     Worker acceptWorker;
     Worker doorWorker;
     Worker relayWorker;
+    RelayGate relayGate;
     asio::io_context io{1};
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
     std::list<Listener> listeners;
@@ -268,8 +269,8 @@ void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::strin
     state_->listen(door, std::move(port), {&door}, limits,
                    [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
                                                                   std::string address, Admission::Ticket ticket) {
-                       serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket), target,
-                                  fmt::format("{} {}\n", greeting, address));
+                       serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket),
+                                  state_->relayGate, target, fmt::format("{} {}\n", greeting, address));
                    });
 }
 

@@ -14,6 +14,10 @@ namespace {
 constexpr auto LONGEST_SILENCE = 30s;
 /// What is passed on at once at most.
 constexpr std::size_t MOST_AT_ONCE = 16 * 1024;
+/// Clients that the chat has yet to answer: enough to keep it busy, and few enough that a newcomer waits little.
+constexpr int MOST_UNANSWERED = 64;
+/// A client whose first words were not enough for an answer lets the next pass after this time.
+constexpr auto LONGEST_WAIT_FOR_AN_ANSWER = 1s;
 
 /// What has come on a socket that is ready to be read, in a buffer of its size: an idle connection holds none. Empty
 /// when nothing has come after all, and an error when the socket has failed or the other end has closed it.
@@ -35,8 +39,9 @@ std::vector<char> takeWhatHasCome(Tcp::socket& socket, ErrorCode& error) {
 /// Carries the bytes of one client to a loopback port and back, until either end closes.
 class Relay : public std::enable_shared_from_this<Relay> {
 public:
-    Relay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket)
-        : client_(std::move(client)), inside_(client_.get_executor()), home_(home), ticket_(std::move(ticket)) {}
+    Relay(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket, RelayGate& gate)
+        : client_(std::move(client)), inside_(client_.get_executor()), answerTime_(client_.get_executor()), home_(home),
+          ticket_(std::move(ticket)), gate_(gate) {}
 
     /// The greeting holds what the client has said so far.
     void start(int target, std::string greeting) {
@@ -44,11 +49,22 @@ public:
         if (!ticket_.shedBy(shedding<Relay>(home_, weak_from_this(), [](Relay& self) { self.close(); })))
             return close();
         greeting_ = std::move(greeting);
-        enter(target);
+        gate_.wait(ticket_.addressHolds(), [self = shared_from_this(), target] {
+            if (!self->client_.is_open())
+                return false;
+            self->isUnanswered_ = true;
+            self->enter(target);
+            return true;
+        });
     }
 
 private:
     void enter(int target) {
+        answerTime_.expires_after(LONGEST_WAIT_FOR_AN_ANSWER);
+        answerTime_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled)
+                self->answered();
+        });
         inside_.async_connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(target)},
                               [self = shared_from_this()](ErrorCode error) {
                                   if (error)
@@ -74,6 +90,8 @@ private:
                 return self->pass(from, to);
             if (&from == &self->client_)
                 self->ticket_.heard();
+            else
+                self->answered();
             const asio::const_buffer sent = asio::buffer(bytes);
             asio::async_write(to, sent, [self, &from, &to, bytes = std::move(bytes)](ErrorCode failed, std::size_t) {
                 failed ? self->close() : self->pass(from, to);
@@ -81,17 +99,28 @@ private:
         });
     }
 
+    void answered() {
+        if (std::exchange(isUnanswered_, false)) {
+            answerTime_.cancel();
+            gate_.leave();
+        }
+    }
+
     void close() {
         ErrorCode alreadyClosed;
         client_.close(alreadyClosed);
         inside_.close(alreadyClosed);
+        answered();
     }
 
     Tcp::socket client_;
     Tcp::socket inside_;
+    asio::steady_timer answerTime_;
     asio::io_context& home_;
     Admission::Ticket ticket_;
+    RelayGate& gate_;
     std::string greeting_;
+    bool isUnanswered_ = false;
 };
 
 /// Holds a client until it speaks, and then hands it to the thread that carries the chat. Prosody hears of nothing
@@ -101,7 +130,7 @@ public:
     Doorway(Tcp::socket client, asio::io_context& home, Admission::Ticket ticket)
         : client_(std::move(client)), silence_(client_.get_executor()), home_(home), ticket_(std::move(ticket)) {}
 
-    void start(asio::io_context& carrier, int target, std::string greeting) {
+    void start(asio::io_context& carrier, RelayGate& gate, int target, std::string greeting) {
         if (!ticket_.shedBy(shedding<Doorway>(home_, weak_from_this(), [](Doorway& self) { self.close(); })))
             return close();
         silence_.expires_after(LONGEST_SILENCE);
@@ -109,33 +138,34 @@ public:
             if (const auto self = weak.lock(); self && !cancelled)
                 self->close();
         });
-        waitForWords(carrier, target, std::move(greeting));
+        waitForWords(carrier, gate, target, std::move(greeting));
     }
 
 private:
-    void waitForWords(asio::io_context& carrier, int target, std::string greeting) {
-        client_.async_wait(Tcp::socket::wait_read, [self = shared_from_this(), &carrier, target,
+    void waitForWords(asio::io_context& carrier, RelayGate& gate, int target, std::string greeting) {
+        client_.async_wait(Tcp::socket::wait_read, [self = shared_from_this(), &carrier, &gate, target,
                                                     greeting = std::move(greeting)](ErrorCode error) mutable {
             const std::vector<char> heard = error ? std::vector<char>() : takeWhatHasCome(self->client_, error);
             if (error)
                 return self->close();
             if (heard.empty())
-                return self->waitForWords(carrier, target, std::move(greeting));
+                return self->waitForWords(carrier, gate, target, std::move(greeting));
             self->ticket_.heard();
             self->silence_.cancel();
-            self->handOver(carrier, target, std::move(greeting).append(heard.begin(), heard.end()));
+            self->handOver(carrier, gate, target, std::move(greeting).append(heard.begin(), heard.end()));
         });
     }
 
-    void handOver(asio::io_context& carrier, int target, std::string greeting) {
+    void handOver(asio::io_context& carrier, RelayGate& gate, int target, std::string greeting) {
         ErrorCode error;
         const auto socket = client_.release(error);
         if (error)
             return close();
         Tcp::socket moved(carrier, Tcp::v4(), socket);
-        asio::post(carrier, [moved = std::move(moved), &carrier, ticket = std::move(ticket_), target,
+        asio::post(carrier, [moved = std::move(moved), &carrier, &gate, ticket = std::move(ticket_), target,
                              greeting = std::move(greeting)]() mutable {
-            std::make_shared<Relay>(std::move(moved), carrier, std::move(ticket))->start(target, std::move(greeting));
+            std::make_shared<Relay>(std::move(moved), carrier, std::move(ticket), gate)
+                ->start(target, std::move(greeting));
         });
     }
 
@@ -153,9 +183,32 @@ private:
 
 } // namespace
 
-void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, int target, std::string greeting) {
+void RelayGate::wait(std::size_t addressHolds, Enter enter) {
+    waiting_[addressHolds].push_back(std::move(enter));
+    admitNext();
+}
+
+void RelayGate::leave() {
+    --inside_;
+    admitNext();
+}
+
+void RelayGate::admitNext() {
+    while (inside_ < MOST_UNANSWERED && !waiting_.empty()) {
+        const auto fewest = waiting_.begin();
+        const Enter enter = std::move(fewest->second.front());
+        fewest->second.pop_front();
+        if (fewest->second.empty())
+            waiting_.erase(fewest);
+        if (enter())
+            ++inside_;
+    }
+}
+
+void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, RelayGate& gate, int target,
+                std::string greeting) {
     std::make_shared<Doorway>(std::move(client), threads.own, std::move(ticket))
-        ->start(threads.services, target, std::move(greeting));
+        ->start(threads.services, gate, target, std::move(greeting));
 }
 
 } // namespace hd::server

@@ -116,7 +116,8 @@ TEST_F(HandOverTest, AChatClientWhosePlaceWasShedOnTheWayToTheRelayCloses) {
     chat.non_blocking(true);
     asio::io_context door;
     Tcp::socket waiting(door, Tcp::v4(), accepted.release());
-    serveRelay(std::move(waiting), {door, io}, std::move(ticket), chat.local_endpoint().port(), "greeting\n");
+    RelayGate gate;
+    serveRelay(std::move(waiting), {door, io}, std::move(ticket), gate, chat.local_endpoint().port(), "greeting\n");
 
     // The client speaks, and the door hands it over to the relay's thread, which has yet to take it.
     asio::write(client, asio::buffer(std::string_view("<stream>")));
