@@ -9,11 +9,13 @@
 #include <boost/asio/signal_set.hpp>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <list>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace hd::server {
@@ -108,9 +110,9 @@ struct Listener {
     using Serve =
         std::function<void(Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket)>;
 
-    Listener(asio::io_context& io, Port port, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
-        : acceptor(io, Tcp::v4(), port.releaseSocket()), homes(std::move(homes)), admission(admission),
-          serve(std::move(serve)) {
+    /// Takes over the listening socket.
+    Listener(asio::io_context& io, int socket, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
+        : acceptor(io, Tcp::v4(), socket), homes(std::move(homes)), admission(admission), serve(std::move(serve)) {
         acceptor.non_blocking(true);
     }
 
@@ -180,8 +182,8 @@ int tlsThreads() {
 
 } // namespace
 
-/// The services and timers live on the loop's own thread. TLS connections are accepted on a thread of their own and
-/// live on others, so that a flood of connections or handshakes holds up no room. The chat's door has one more, where
+/// The services and timers live on the loop's own thread. TLS connections are accepted on threads of their own, on
+/// which they live, so that a flood of connections or handshakes holds up no room. The chat's door has one more, where
 /// clients wait until they speak, and the chat's relay another, so that a flood at either port holds up no chat.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
@@ -189,7 +191,8 @@ struct EventLoop::State {
     /// The connections, which the threads hold, give their places back as they end.
     std::list<Admission> admissions;
     std::list<Worker> tlsWorkers;
-    Worker acceptWorker;
+    /// Where memory is handed back, which takes a while after a flood.
+    Worker keeper;
     Worker doorWorker;
     Worker relayWorker;
     RelayGate relayGate;
@@ -200,7 +203,7 @@ struct EventLoop::State {
     /// The C library keeps what a flood's connections freed, for the next; the system would have it back once the
     /// flood has ended.
     void giveBackAfterFloods(Tally sinceGiving = {}, Tally before = {}, int quietCounts = 0) {
-        const auto timer = std::make_shared<asio::steady_timer>(acceptWorker.io, COUNTING_INTERVAL);
+        const auto timer = std::make_shared<asio::steady_timer>(keeper.io, COUNTING_INTERVAL);
         timer->async_wait([this, timer, sinceGiving, before, quietCounts](ErrorCode cancelled) {
             if (cancelled)
                 return;
@@ -223,10 +226,17 @@ struct EventLoop::State {
         timer->async_wait([timer, task = std::move(task)](ErrorCode) { task(); });
     }
 
-    void listen(asio::io_context& on, Port port, std::vector<asio::io_context*> homes, ConnectionLimits limits,
-                Listener::Serve serve) {
-        listeners.emplace_back(on, std::move(port), std::move(homes), admissions.emplace_back(limits), std::move(serve))
-            .accept();
+    /// Each thread accepts on the port onto itself, as it has time.
+    void listen(Port port, const std::vector<asio::io_context*>& threads, ConnectionLimits limits,
+                const Listener::Serve& serve) {
+        Admission& admission = admissions.emplace_back(limits);
+        const int socket = port.releaseSocket();
+        for (asio::io_context* thread : threads) {
+            const int own = thread == threads.back() ? socket : dup(socket);
+            if (own < 0)
+                throw std::system_error(errno, std::generic_category(), "Cannot listen on more threads");
+            listeners.emplace_back(*thread, own, std::vector{thread}, admission, serve).accept();
+        }
     }
 };
 
@@ -249,24 +259,20 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     for (int count = tlsThreads(); count > 0; --count)
         homes.push_back(&state_->tlsWorkers.emplace_back().io);
     state_->listen(
-        state_->acceptWorker.io, std::move(port), std::move(homes), services.limits,
+        std::move(port), homes, services.limits,
         [this, &served](Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket) {
-            // The TLS stream is built on the thread where it will live.
-            asio::post(home, [this, &served, &home, socket = std::move(socket), address = std::move(address),
-                              ticket = std::move(ticket)]() mutable {
-                serveHttp({TlsStream(std::move(socket), state_->tls),
-                           std::move(address),
-                           served,
-                           std::move(ticket),
-                           {home, state_->io}});
-            });
+            serveHttp({TlsStream(std::move(socket), state_->tls),
+                       std::move(address),
+                       served,
+                       std::move(ticket),
+                       {home, state_->io}});
         });
 }
 
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
     asio::io_context& door = state_->doorWorker.io;
-    state_->listen(door, std::move(port), {&door}, limits,
+    state_->listen(std::move(port), {&door}, limits,
                    [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
                                                                   std::string address, Admission::Ticket ticket) {
                        serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket),
@@ -290,11 +296,11 @@ void EventLoop::run() {
     for (Worker& worker : state_->tlsWorkers)
         worker.start();
     state_->giveBackAfterFloods();
-    state_->acceptWorker.start();
+    state_->keeper.start();
     state_->doorWorker.start();
     state_->relayWorker.start();
     runUntilStopped(state_->io);
-    state_->acceptWorker.stop();
+    state_->keeper.stop();
     for (Worker& worker : state_->tlsWorkers)
         worker.stop();
     state_->doorWorker.stop();
