@@ -20,8 +20,9 @@ using namespace std::chrono_literals;
 constexpr double MOST_KIB_PER_IDLE_CONNECTION = 30;
 constexpr double MOST_KEPT_AFTER_A_FLOOD = 1.1;
 constexpr auto TIME_TO_GIVE_BACK = 30s;
-/// While the connections open, and before the server closes the first for its silence.
-constexpr auto TIME_TO_SETTLE = 3s;
+/// Before the figures are read: the server hands back what a flood of handshakes took within ten seconds of the last,
+/// and closes an idle connection after thirty.
+constexpr auto TIME_TO_SETTLE = 12s;
 constexpr auto RECONNECTING_PAUSE = 50ms;
 
 long residentKibOf(int processId) {
