@@ -183,7 +183,7 @@ int tlsThreads() {
 } // namespace
 
 /// The services and timers live on the loop's own thread. TLS connections are accepted on threads of their own, on
-/// which they live, so that a flood of connections or handshakes holds up no room. The chat's door has one more, where
+/// which they live, so that a flood of connections or handshakes holds up no room. The chat's door has two more, where
 /// clients wait until they speak, and the chat's relay another, so that a flood at either port holds up no chat.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
@@ -193,7 +193,8 @@ struct EventLoop::State {
     std::list<Worker> tlsWorkers;
     /// Where memory is handed back, which takes a while after a flood.
     Worker keeper;
-    Worker doorWorker;
+    /// Two, so that a crowd that comes all at once is taken in before the system's queue is full.
+    std::list<Worker> doorWorkers{2};
     Worker relayWorker;
     RelayGate relayGate;
     asio::io_context io{1};
@@ -271,8 +272,10 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
 
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
-    asio::io_context& door = state_->doorWorker.io;
-    state_->listen(std::move(port), {&door}, limits,
+    std::vector<asio::io_context*> doors;
+    for (Worker& door : state_->doorWorkers)
+        doors.push_back(&door.io);
+    state_->listen(std::move(port), doors, limits,
                    [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
                                                                   std::string address, Admission::Ticket ticket) {
                        serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket),
@@ -297,13 +300,15 @@ void EventLoop::run() {
         worker.start();
     state_->giveBackAfterFloods();
     state_->keeper.start();
-    state_->doorWorker.start();
+    for (Worker& worker : state_->doorWorkers)
+        worker.start();
     state_->relayWorker.start();
     runUntilStopped(state_->io);
     state_->keeper.stop();
     for (Worker& worker : state_->tlsWorkers)
         worker.stop();
-    state_->doorWorker.stop();
+    for (Worker& worker : state_->doorWorkers)
+        worker.stop();
     state_->relayWorker.stop();
 }
 
