@@ -15,7 +15,7 @@ constexpr auto LONGEST_SILENCE = 30s;
 /// What is passed on at once at most.
 constexpr std::size_t MOST_AT_ONCE = 16 * 1024;
 /// Clients that the chat has yet to answer: enough to keep it busy, and few enough that a newcomer waits little.
-constexpr int MOST_UNANSWERED = 64;
+constexpr int MOST_UNANSWERED = 8;
 /// A client whose first words were not enough for an answer lets the next pass after this time.
 constexpr auto LONGEST_WAIT_FOR_AN_ANSWER = 1s;
 
