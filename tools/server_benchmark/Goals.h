@@ -10,6 +10,8 @@ class Goals {
 public:
     /// At most `limit`.
     static void check(std::string_view what, double value, double limit, std::string_view unit);
+    /// For a goal that prints its own line.
+    static void count(bool isMet) { missed_ += isMet ? 0 : 1; }
     static bool areAllMet() { return missed_ == 0; }
 
 private:

@@ -344,7 +344,6 @@ public:
         measureAll(fmt::format("while {} readers take the whole ranking of {} and {} log in to the chat", PAGE_READERS,
                                PLAYERS, CROWD_LOGIN_LOOPS),
                    [&] { readAndLogIn(); });
-        measureGuessingNeighbours(server_);
         measureAll(fmt::format("while {} addresses hold {} chat connections each that open their stream at once, and "
                                "come again at once when closed",
                                SPEAKING_ADDRESSES, SPEAKING_PER_ADDRESS),
@@ -361,6 +360,7 @@ public:
                                               [&] { measure(); });
                    });
         memory.measureAfterFlood("the reconnecting HTTPS crowd");
+        measureGuessingNeighbours(server_);
     }
 
 private:
