@@ -29,7 +29,7 @@ Server::Server(const Options& options, Site& site)
 }
 
 void Server::run(const std::function<void()>& onReady) {
-    const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections, options_.keptPerAddress};
+    const ConnectionLimits limits{options_.connectionsPerAddress, options_.connections};
     loop_.serve(site_.releasePort(), site_.certificate(), {router_, rooms_, "/rooms", options_.idleTime, limits});
     loop_.every(SWEEP_INTERVAL, [this] { lobby_.sweep(); });
     if (options_.withoutChat) {
@@ -48,8 +48,7 @@ void Server::startChat(const std::function<void()>& onStarted) {
     const std::string doorKey = makeSecret(DOOR_KEY_DIGITS);
     const Prosody::Settings settings{options_.folder / "chat", options_.host,       "127.0.0.1",
                                      chatDoor_.number(),       site_.certificate(), doorKey};
-    loop_.relay(site_.releaseChatPort(),
-                {options_.connectionsPerAddress, options_.connections, options_.keptPerAddress}, chatDoor_.number(),
+    loop_.relay(site_.releaseChatPort(), {options_.connectionsPerAddress, options_.connections}, chatDoor_.number(),
                 doorKey);
     prosody_.emplace(settings, loop_, [this, onStarted](const Value& question, const ChatGate::Reply& reply) {
         if (question["op"].asString() != "started")

@@ -56,9 +56,6 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "The most connections that clients may hold on each port from one address")
         ->check(CLI::Range(1, 1'000'000));
-    app.add_option("--kept-per-address", options.keptPerAddress,
-                   "Of those, the most at work that are never closed for a newcomer")
-        ->check(CLI::Range(1, 1'000'000));
     app.add_flag("--no-chat", options.withoutChat, "Do not start Prosody");
     app.add_flag("--with-parent", options.endsWithParent, "Stop when the process that started the server ends");
 }
@@ -98,7 +95,6 @@ void raiseDescriptorLimit(Options& options, bool isChosen) {
         options.connections = fits;
     }
     options.connectionsPerAddress = std::min(options.connectionsPerAddress, options.connections);
-    options.keptPerAddress = std::min(options.keptPerAddress, options.connectionsPerAddress);
 }
 
 void prepareProcess(Options& options, bool isLimitChosen) {

@@ -12,8 +12,9 @@ c2s_require_encryption = true
 c2s_timeout = 30
 ssl = { certificate = ENV_HAUNTDASH_CHAT_CERTIFICATE, key = ENV_HAUNTDASH_CHAT_KEY, protocol = "tlsv1_2+" }
 
--- Grabs are timed, so no line may wait for another.
-network_settings = { nagle = false, read_timeout = 60 }
+-- Grabs are timed, so no line may wait for another. A crowd that speaks at once comes through the server's relay
+-- faster than Prosody takes it in, and a short queue would turn away a newcomer's connection for a second.
+network_settings = { nagle = false, read_timeout = 60, tcp_backlog = 4096 }
 -- Chat lines and commands are short. The longest, the history that a device sends after an outage, the game cuts to
 -- 60 KiB; a larger stanza ends the stream.
 c2s_stanza_size_limit = 64 * 1024

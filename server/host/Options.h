@@ -23,9 +23,6 @@ struct Options {
     std::chrono::seconds idleTime{10};
     /// On each of the two ports. A household or a school shares one address, and each device holds a few connections.
     int connectionsPerAddress = 256;
-    /// A player at work in a room or in the chat holds one on each port, and is never closed for a newcomer; beyond
-    /// these from one address, those at work give way too, so that filling a server takes a great many addresses.
-    int keptPerAddress = 8;
     int connections = 10'000;
 
     /// The address to listen on: every one of the machine's, unless players come from the machine itself.

@@ -4,14 +4,17 @@
 
 #include "server/net/Admission.h"
 #include "server/net/EventLoop.h"
+#include "server/net/SecureStream.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
+
+#include <deque>
+#include <map>
 
 namespace hd::server {
 
@@ -21,7 +24,7 @@ namespace http = beast::http;
 
 using ErrorCode = boost::system::error_code;
 using Tcp = asio::ip::tcp;
-using TlsStream = asio::ssl::stream<Tcp::socket>;
+using TlsStream = SecureStream;
 
 /// Where a connection lives, and where the services do.
 struct Threads {
@@ -86,10 +89,31 @@ private:
     asio::steady_timer timer_;
 };
 
+/// Lets the chat's relay pass on only a few clients at a time that the chat has yet to answer, those of addresses that
+/// hold few first, so that a crowd that speaks at once never fills the chat's queue ahead of a newcomer. It lives on
+/// the relay's thread.
+class RelayGate {
+public:
+    /// What a client does once it may pass: false if it has gone meanwhile.
+    using Enter = std::function<bool()>;
+
+    void wait(std::size_t addressHolds, Enter enter);
+    /// Each that has entered leaves once the chat has answered it, or it has ended.
+    void leave();
+
+private:
+    void admitNext();
+
+    std::map<std::size_t, std::deque<Enter>> waiting_;
+    int inside_ = 0;
+};
+
 /// Each of these starts a connection that lives as long as it has something to wait for.
 void serveHttp(Peer peer);
 void serveWebSocket(Peer peer, const http::request<http::string_body>& upgrade);
-/// The relay's threads are the one where clients wait until they speak, and the one that carries what they say.
-void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, int target, std::string greeting);
+/// The relay's threads are the one where clients wait until they speak, and the one that carries what they say, where
+/// the gate lives.
+void serveRelay(Tcp::socket client, Threads threads, Admission::Ticket ticket, RelayGate& gate, int target,
+                std::string greeting);
 
 } // namespace hd::server

@@ -8,9 +8,14 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace hd::server {
@@ -23,8 +28,30 @@ constexpr auto PAUSE_AFTER_FAILED_ACCEPT = 1s;
 constexpr int ACCEPTS_AT_ONCE = 256;
 /// A flood of connections would otherwise fill the log.
 constexpr auto TIME_BETWEEN_WARNINGS = 1min;
+/// How often the connections are counted, to see whether a flood has ended.
+constexpr auto COUNTING_INTERVAL = 1s;
+/// Once so many connections have come or gone since memory was last given back, a flood has been, and it has ended
+/// when fewer come in a count's interval.
+constexpr long CHANGES_IN_A_FLOOD = 256;
+constexpr long FEWEST_NEW_IN_A_FLOOD = 64;
+/// After how many quiet counts what the flood held goes back to the system: soon, and again once its last handshakes
+/// have ended. Giving back while a flood goes on would only cost it time.
+constexpr int QUIET_COUNTS_BEFORE_GIVING_BACK[] = {2, 10};
+
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
+/// On TLS 1.2, the authenticated ciphers that 1.3 has alone; the game's own client is the only one.
+constexpr char TLS12_CIPHERS[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
+
+/// What the connections of all ports come to.
+struct Tally {
+    long admitted = 0;
+    long open = 0;
+
+    bool isFarFrom(const Tally& other) const {
+        return admitted - other.admitted >= CHANGES_IN_A_FLOOD || std::abs(open - other.open) >= CHANGES_IN_A_FLOOD;
+    }
+};
 
 /// A warning that says at most once a minute how often it has come true since.
 class RareWarning {
@@ -83,9 +110,9 @@ struct Listener {
     using Serve =
         std::function<void(Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket)>;
 
-    Listener(asio::io_context& io, Port port, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
-        : acceptor(io, Tcp::v4(), port.releaseSocket()), homes(std::move(homes)), admission(admission),
-          serve(std::move(serve)) {
+    /// Takes over the listening socket.
+    Listener(asio::io_context& io, int socket, std::vector<asio::io_context*> homes, Admission& admission, Serve serve)
+        : acceptor(io, Tcp::v4(), socket), homes(std::move(homes)), admission(admission), serve(std::move(serve)) {
         acceptor.non_blocking(true);
     }
 
@@ -155,30 +182,62 @@ int tlsThreads() {
 
 } // namespace
 
-/// The services and timers live on the loop's own thread. TLS connections live on threads of their own, so that a
-/// flood of handshakes holds up no room. The chat's door has one more, where clients wait until they speak, and the
-/// chat's relay another, so that a flood at either port holds up no chat.
+/// The services and timers live on the loop's own thread. TLS connections are accepted on threads of their own, on
+/// which they live, so that a flood of connections or handshakes holds up no room. The chat's door has two more, where
+/// clients wait until they speak, and the chat's relay another, so that a flood at either port holds up no chat.
 struct EventLoop::State {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     std::optional<Services> services;
     /// The connections, which the threads hold, give their places back as they end.
     std::list<Admission> admissions;
     std::list<Worker> tlsWorkers;
-    Worker doorWorker;
+    /// Where memory is handed back, which takes a while after a flood.
+    Worker keeper;
+    /// Two, so that a crowd that comes all at once is taken in before the system's queue is full.
+    std::list<Worker> doorWorkers{2};
     Worker relayWorker;
+    RelayGate relayGate;
     asio::io_context io{1};
     asio::signal_set stopSignals{io, SIGINT, SIGTERM, SIGHUP};
     std::list<Listener> listeners;
+
+    /// The C library keeps what a flood's connections freed, for the next; the system would have it back once the
+    /// flood has ended.
+    void giveBackAfterFloods(Tally sinceGiving = {}, Tally before = {}, int quietCounts = 0) {
+        const auto timer = std::make_shared<asio::steady_timer>(keeper.io, COUNTING_INTERVAL);
+        timer->async_wait([this, timer, sinceGiving, before, quietCounts](ErrorCode cancelled) {
+            if (cancelled)
+                return;
+            Tally now;
+            for (const Admission& admission : admissions) {
+                now.admitted += admission.admitted();
+                now.open += admission.total();
+            }
+            const bool isQuiet = now.admitted - before.admitted < FEWEST_NEW_IN_A_FLOOD;
+            const int quiet = now.isFarFrom(sinceGiving) && isQuiet ? quietCounts + 1 : 0;
+            if (std::ranges::find(QUIET_COUNTS_BEFORE_GIVING_BACK, quiet) != std::end(QUIET_COUNTS_BEFORE_GIVING_BACK))
+                malloc_trim(0);
+            const bool isOver = quiet >= std::ranges::max(QUIET_COUNTS_BEFORE_GIVING_BACK);
+            giveBackAfterFloods(isOver ? now : sinceGiving, now, isOver ? 0 : quiet);
+        });
+    }
 
     void after(Milliseconds delay, std::function<void()> task) {
         const auto timer = std::make_shared<asio::steady_timer>(io, delay);
         timer->async_wait([timer, task = std::move(task)](ErrorCode) { task(); });
     }
 
-    void listen(asio::io_context& on, Port port, std::vector<asio::io_context*> homes, ConnectionLimits limits,
-                Listener::Serve serve) {
-        listeners.emplace_back(on, std::move(port), std::move(homes), admissions.emplace_back(limits), std::move(serve))
-            .accept();
+    /// Each thread accepts on the port onto itself, as it has time.
+    void listen(Port port, const std::vector<asio::io_context*>& threads, ConnectionLimits limits,
+                const Listener::Serve& serve) {
+        Admission& admission = admissions.emplace_back(limits);
+        const int socket = port.releaseSocket();
+        for (asio::io_context* thread : threads) {
+            const int own = thread == threads.back() ? socket : dup(socket);
+            if (own < 0)
+                throw std::system_error(errno, std::generic_category(), "Cannot listen on more threads");
+            listeners.emplace_back(*thread, own, std::vector{thread}, admission, serve).accept();
+        }
     }
 };
 
@@ -188,8 +247,12 @@ EventLoop::~EventLoop() = default;
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
     SSL_CTX_set_min_proto_version(state_->tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_options(state_->tls.native_handle(), SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
+    // Clients resume with tickets, which the server need not keep: a flood of handshakes leaves nothing behind.
+    SSL_CTX_set_session_cache_mode(state_->tls.native_handle(), SSL_SESS_CACHE_OFF);
     if (SSL_CTX_set1_groups_list(state_->tls.native_handle(), KEY_EXCHANGES) != 1)
         throw std::runtime_error("This OpenSSL offers neither X25519 nor P-256.");
+    if (SSL_CTX_set_cipher_list(state_->tls.native_handle(), TLS12_CIPHERS) != 1)
+        throw std::runtime_error("This OpenSSL offers no authenticated cipher for TLS 1.2.");
     state_->tls.use_certificate_chain_file(certificate.file());
     state_->tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
     const Services& served = state_->services.emplace(services);
@@ -197,7 +260,7 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     for (int count = tlsThreads(); count > 0; --count)
         homes.push_back(&state_->tlsWorkers.emplace_back().io);
     state_->listen(
-        state_->io, std::move(port), std::move(homes), services.limits,
+        std::move(port), homes, services.limits,
         [this, &served](Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket) {
             serveHttp({TlsStream(std::move(socket), state_->tls),
                        std::move(address),
@@ -209,12 +272,14 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
 
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
-    asio::io_context& door = state_->doorWorker.io;
-    state_->listen(door, std::move(port), {&door}, limits,
+    std::vector<asio::io_context*> doors;
+    for (Worker& door : state_->doorWorkers)
+        doors.push_back(&door.io);
+    state_->listen(std::move(port), doors, limits,
                    [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
                                                                   std::string address, Admission::Ticket ticket) {
-                       serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket), target,
-                                  fmt::format("{} {}\n", greeting, address));
+                       serveRelay(std::move(socket), {home, state_->relayWorker.io}, std::move(ticket),
+                                  state_->relayGate, target, fmt::format("{} {}\n", greeting, address));
                    });
 }
 
@@ -233,12 +298,17 @@ void EventLoop::run() {
     state_->stopSignals.async_wait([this](ErrorCode, int) { state_->io.stop(); });
     for (Worker& worker : state_->tlsWorkers)
         worker.start();
-    state_->doorWorker.start();
+    state_->giveBackAfterFloods();
+    state_->keeper.start();
+    for (Worker& worker : state_->doorWorkers)
+        worker.start();
     state_->relayWorker.start();
     runUntilStopped(state_->io);
+    state_->keeper.stop();
     for (Worker& worker : state_->tlsWorkers)
         worker.stop();
-    state_->doorWorker.stop();
+    for (Worker& worker : state_->doorWorkers)
+        worker.stop();
     state_->relayWorker.stop();
 }
 

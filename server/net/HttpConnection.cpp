@@ -21,9 +21,12 @@ public:
     explicit HttpConnection(Peer peer) : peer_(std::move(peer)) {}
 
     void start() {
-        waitForClient();
+        // It may have been shed on its way here.
+        if (!peer_.ticket.shedBy(shedding<HttpConnection>(peer_.threads.own, weak_from_this(),
+                                                          [](HttpConnection& self) { self.deadline_.expire(); })))
+            return deadline_.expire();
         deadline_.set(TIME_LIMIT, weak_from_this());
-        peer_.stream.async_handshake(TlsStream::server, [self = shared_from_this()](ErrorCode error) {
+        peer_.stream.async_handshake([self = shared_from_this()](ErrorCode error, std::size_t) {
             if (!error)
                 self->readHeader();
         });
@@ -42,20 +45,23 @@ private:
 
     Then then(void (HttpConnection::*step)()) { return {shared_from_this(), step}; }
 
-    /// Until the client has sent the next request, its place may be given to another.
-    void waitForClient() {
-        peer_.ticket.idle(shedding<HttpConnection>(peer_.threads.own, weak_from_this(),
-                                                   [](HttpConnection& self) { self.deadline_.expire(); }));
-    }
-
     std::string path() const {
         const std::string_view target = parser_->get().target();
         return std::string(target.substr(0, target.find('?')));
     }
 
+    /// An idle connection holds no buffers: they are made again once the client speaks.
     void readHeader() {
-        waitForClient();
         response_ = {};
+        parser_.reset();
+        if (buffer_.size() > 0)
+            return readHeaderNow();
+        buffer_.shrink_to_fit();
+        deadline_.set(TIME_LIMIT, weak_from_this());
+        peer_.stream.async_wait_readable(then(&HttpConnection::readHeaderNow));
+    }
+
+    void readHeaderNow() {
         parser_.emplace();
         parser_->header_limit(MAX_HEADER_BYTES);
         parser_->body_limit(boost::none); // depends on the path, which is not known yet
@@ -64,7 +70,7 @@ private:
     }
 
     void onHeader() {
-        peer_.ticket.busy();
+        peer_.ticket.heard();
         const auto& request = parser_->get();
         if (path() == peer_.services.linkPath && request.count(http::field::upgrade) > 0)
             return serveWebSocket(std::move(peer_), request);
@@ -127,8 +133,7 @@ private:
     }
 
     void finish() {
-        waitForClient();
-        peer_.stream.async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
+        peer_.stream.async_shutdown([self = shared_from_this()](ErrorCode, std::size_t) { self->drain(); });
     }
 
     /// Closing on a client that is still sending would reset the connection, and cost it our response.

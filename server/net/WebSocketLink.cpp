@@ -2,7 +2,6 @@
 
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
 #include <deque>
@@ -26,9 +25,11 @@ public:
     }
 
     void accept(const http::request<http::string_body>& upgrade) {
-        // Until the client has said something, its place may be given to another.
-        ticket_.idle(shedding<WebSocketLink>(threads_.own, weak_from_this(),
-                                             [](WebSocketLink& self) { self.deadline_.expire(); }));
+        // The place may have been shed since the HTTP connection let go of it, and a link that went on would be
+        // counted nowhere.
+        if (!ticket_.shedBy(shedding<WebSocketLink>(threads_.own, weak_from_this(),
+                                                    [](WebSocketLink& self) { self.deadline_.expire(); })))
+            return deadline_.expire();
         deadline_.set(services_.linkIdleTime, weak_from_this());
         socket_.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (!error)
@@ -82,7 +83,7 @@ private:
             deadline_.expire();
             return asio::post(threads_.services, [self = shared_from_this()] { self->services_.links.onLost(*self); });
         }
-        ticket_.busy();
+        ticket_.heard();
         const beast::flat_buffer message = std::move(received_);
         if (closing_)
             return;

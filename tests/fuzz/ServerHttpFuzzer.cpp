@@ -8,6 +8,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -133,7 +134,7 @@ void hd::fuzz(std::string_view input) {
     // The connection and the services share the one thread.
     serveHttp({TlsStream(std::move(serverEnd), backing.server), "127.0.0.1", services, {}, {io, io}});
 
-    TlsStream client(io, backing.client);
+    asio::ssl::stream<Tcp::socket> client(io, backing.client);
     client.next_layer().assign(Tcp::v4(), ends[1]);
     std::string received;
     std::array<char, 4096> chunk;
@@ -145,7 +146,7 @@ void hd::fuzz(std::string_view input) {
     bool secured = false;
     if (backing.session)
         SSL_set_session(client.native_handle(), backing.session);
-    client.async_handshake(TlsStream::client, [&](ErrorCode error) {
+    client.async_handshake(asio::ssl::stream_base::client, [&](ErrorCode error) {
         if (error)
             return;
         if (!backing.session)

@@ -101,31 +101,36 @@ TEST_F(FloodTest, IdleConnectionsMakeRoomForOthersAndForThoseAtWork) {
 class CrowdTest : public ServerTest {
 protected:
     CrowdTest()
-        : ServerTest(
-              {.chat = false,
-               .arguments = {"--connections", "12", "--connections-per-address", "12", "--kept-per-address", "2"}}) {}
+        : ServerTest({.chat = false, .arguments = {"--connections", "12", "--connections-per-address", "12"}}) {}
 };
 
-TEST_F(CrowdTest, PlayersSignedInFromOneAddressBeyondWhatItKeepsGiveWayToANewcomer) {
+TEST_F(CrowdTest, APortFullOfPlayersAtWorkShedsTheIdlestOfTheAddressThatHoldsTheMost) {
     std::vector<Identity> crowd;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 10; ++i)
         crowd.push_back(web.signUp(fmt::format("Crowd{}", i)));
     const Identity cy = web.signUp("Cy");
+    // Ann is the idlest of all, but her address holds two with the web probe's.
     RoomsProbe seated(server, ann);
     std::vector<RoomsProbe> links;
     for (const Identity& player : crowd)
         links.emplace_back(server, player, "127.0.0.3");
+    constexpr std::size_t IDLEST = 4;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (i != IDLEST)
+            EXPECT_EQ(links[i].request("getOnlineUsers")["result"], 0);
+    }
 
-    // The port is full of players at work, and 127.0.0.3 keeps two of its eleven.
+    // The port is full of players at work.
+    ASSERT_EQ(links.size() + 2, 12U);
     RoomsProbe newcomer(server, cy, "127.0.0.2");
     EXPECT_EQ(newcomer.request("getOnlineUsers")["result"], 0);
     EXPECT_EQ(seated.request("getOnlineUsers")["result"], 0);
     for (std::size_t i = 0; i < links.size(); ++i) {
         SCOPED_TRACE(i);
-        if (i < 2)
-            EXPECT_EQ(links[i].request("getOnlineUsers")["result"], 0);
-        else if (i == 2)
+        if (i == IDLEST)
             EXPECT_ANY_THROW(links[i].request("getOnlineUsers"));
+        else
+            EXPECT_EQ(links[i].request("getOnlineUsers")["result"], 0);
     }
 }
 

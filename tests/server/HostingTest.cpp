@@ -2,7 +2,9 @@
 #include "server/host/ChildProcess.h"
 #include "support/server/ChatProbe.h"
 
+#include <arpa/inet.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace hd {
 namespace {
@@ -41,6 +43,30 @@ TEST_F(HostingTest, BadRequestsGetAClearStatusAndDisturbNobody) {
     clear.write(FRONT_PAGE);
     EXPECT_THROW(clear.readThrough("HTTP"), ConnectionClosed);
     EXPECT_EQ(outcome(web.sendRaw(FRONT_PAGE)), "200");
+}
+
+TEST_F(HostingTest, TlsOffersAuthenticatedCiphersAlone) {
+    const struct {
+        const char* ciphers;
+        bool isAccepted;
+    } cases[]{
+        {"ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256", true},
+        {"ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305", true},
+        {"ECDHE-ECDSA-AES128-SHA:ECDHE-RSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA384:ECDHE-RSA-AES256-SHA384", false},
+        {"AES128-SHA256:AES256-GCM-SHA384", false},
+    };
+    for (const auto& [ciphers, isAccepted] : cases) {
+        SCOPED_TRACE(ciphers);
+        const Handle<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+        SSL_CTX_set_max_proto_version(context.get(), TLS1_2_VERSION);
+        ASSERT_EQ(SSL_CTX_set_cipher_list(context.get(), ciphers), 1);
+        const server::Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "open a socket");
+        const sockaddr_in endpoint{AF_INET, htons(static_cast<std::uint16_t>(server.port())), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(socket.get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof endpoint), 0);
+        const Handle<SSL, SSL_free> tls(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), socket.get());
+        EXPECT_EQ(SSL_connect(tls.get()) == 1, isAccepted);
+    }
 }
 
 TEST_F(HostingTest, ACrashUnderWritesLosesNothingThatWasAnswered) {

@@ -28,8 +28,6 @@ constexpr int CONNECTIONS_PER_WORKER = 15'000;
 /// Source ports, shared out among the workers: one address reaches a port of the server from this many at most.
 constexpr int FIRST_PORT = 1024;
 constexpr int LAST_PORT = 65'535;
-/// Once all are open, one that the server closes is opened again after this pause.
-constexpr auto PAUSE_BEFORE_REOPENING = 1s;
 /// A worker stops by itself, whatever becomes of the benchmark.
 constexpr auto LONGEST_FLOOD = 5min;
 
@@ -85,10 +83,11 @@ private:
 
 } // namespace
 
-Flood::Flood(int port, const std::vector<std::string>& addresses, int perAddress)
-    : Flood(port, fmt::format("{}", fmt::join(addresses, ",")), static_cast<int>(addresses.size()) * perAddress) {}
+Flood::Flood(int port, const std::vector<std::string>& addresses, int perAddress, const FloodShape& shape)
+    : Flood(port, fmt::format("{}", fmt::join(addresses, ",")), static_cast<int>(addresses.size()) * perAddress,
+            shape) {}
 
-Flood::Flood(int port, const std::string& from, int connections) {
+Flood::Flood(int port, const std::string& from, int connections, const FloodShape& shape) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
     const int workers = (connections + CONNECTIONS_PER_WORKER - 1) / CONNECTIONS_PER_WORKER;
     const int portsEach = (LAST_PORT - FIRST_PORT) / workers;
@@ -98,7 +97,8 @@ Flood::Flood(int port, const std::string& from, int connections) {
         const int firstPort = FIRST_PORT + worker * portsEach;
         workers_.push_back(std::make_unique<server::ChildProcess>(std::vector<std::string>{
             program, std::string(WORKER), std::to_string(port), from, std::to_string(firstPort),
-            std::to_string(firstPort + portsEach), std::to_string(count)}));
+            std::to_string(firstPort + portsEach), std::to_string(count), std::to_string(shape.pause.count()),
+            toBase64(shape.greeting)}));
     }
     for (const auto& worker : workers_) {
         if (worker->readLine(2min) != "open")
@@ -124,7 +124,7 @@ long Flood::reopened() {
 }
 
 int Flood::work(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 5)
+    if (arguments.size() != 7)
         return EXIT_FAILURE;
     const auto number = [&](std::size_t index) { return parseInt(arguments[index]).value_or(0); };
     if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
@@ -132,6 +132,9 @@ int Flood::work(const std::vector<std::string>& arguments) {
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
     Connections connections(number(0), arguments[1], number(2), number(3));
+    const std::chrono::milliseconds pause(number(5));
+    const std::string greeting = fromBase64(arguments[6]).value_or("");
+    std::array<char, 4096> heard;
     const server::Descriptor ready(epoll_create1(EPOLL_CLOEXEC), "watch the connections");
     const auto watch = [&](int fd, std::uint32_t events, std::size_t slot) {
         epoll_event event{.events = events, .data = {.u64 = slot}};
@@ -165,17 +168,22 @@ int Flood::work(const std::vector<std::string>& arguments) {
                     return EXIT_SUCCESS;
                 std::cout << reopened << "\n" << std::flush;
             } else if (entry.events == POLLOUT && Connections::isOpen(entry.fd, event.events)) {
-                // From now on it hears nothing but its end.
+                // From now on it hears nothing but its end, and what the server says to its greeting.
                 entry.events = POLLIN;
+                if (!greeting.empty())
+                    send(entry.fd, greeting.data(), greeting.size(), MSG_NOSIGNAL);
                 epoll_event listen{.events = EPOLLIN, .data = {.u64 = slot}};
                 epoll_ctl(ready.get(), EPOLL_CTL_MOD, entry.fd, &listen);
                 if (--opening == 0)
                     std::cout << "open\n" << std::flush;
+            } else if (entry.events == POLLIN && (event.events & EPOLLIN) != 0 &&
+                       recv(entry.fd, heard.data(), heard.size(), MSG_DONTWAIT) > 0) {
+                continue;
             } else if (opening > 0) {
                 open(slot);
             } else {
                 close(std::exchange(entry.fd, -1));
-                closed.emplace_back(now + PAUSE_BEFORE_REOPENING, slot);
+                closed.emplace_back(now + pause, slot);
             }
         }
         for (; !closed.empty() && closed.front().first <= now; closed.pop_front()) {

@@ -1,5 +1,6 @@
 #include "GuessingNeighbours.h"
 
+#include "Goals.h"
 #include "game/utils/Encoder.h"
 #include "support/server/ChatProbe.h"
 #include "support/server/RoomsProbe.h"
@@ -130,6 +131,7 @@ void measureGuessingNeighbours(const TestServer& server) {
     const double median = times.empty() ? 0 : times[times.size() / 2];
     const double worst = times.empty() ? 0 : times.back();
     const bool isMet = refused == 0 && !times.empty() && worst <= LIMIT_MS;
+    Goals::count(isMet);
     fmt::print("{:<58}{:>7}{:>8}{:>11}{:>9}{:>10}\n", "", "count", "refused", "median ms", "", "worst ms");
     fmt::print("{:<58}{:>7}{:>8}{:>11.1f}{:>9}{:>10.1f} limit {:.0f} {}\n",
                "The neighbour signs in and enters its room", times.size() + refused, refused, median, "", worst,

@@ -2,9 +2,12 @@
 // instead what another address gets while one address holds a flood of idle connections; with "crowds", what a new
 // player and a live room get while many addresses hold idle connections, dribble bodies, or read the whole ranking.
 
+#include "Crowds.h"
 #include "Dribble.h"
 #include "Flood.h"
+#include "Goals.h"
 #include "GuessingNeighbours.h"
+#include "IdleLinks.h"
 #include "Measurement.h"
 #include "game/data/CardData.h"
 #include "game/utils/Encoder.h"
@@ -219,7 +222,7 @@ public:
             measure("A backend request on a new link", REQUESTS_IN_A_FLOOD, 1, backend);
             measure("Sign in to rooms on a new link", REQUESTS_IN_A_FLOOD, 1, rooms);
         });
-        flood("chat port", server_.chatPort(), prosodyId(),
+        flood("chat port", server_.chatPort(), prosodyOf(server_),
               [&] { measure("Log in to the chat", REQUESTS_IN_A_FLOOD, 1, chat); });
     }
 
@@ -241,15 +244,6 @@ private:
     static int descriptorsOf(int processId) {
         const auto folder = fmt::format("/proc/{}/fd", processId);
         return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
-    }
-
-    int prosodyId() const {
-        for (const auto& task :
-             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", server_.processId()))) {
-            if (const auto child = parseInt(trim(server::readFile(task.path() / "children").value_or(""))))
-                return *child;
-        }
-        throw std::runtime_error("The server has no chat.");
     }
 
     TestServer server_;
@@ -308,6 +302,11 @@ constexpr int CROWD_LOGIN_LOOPS = 8;
 constexpr int NEWCOMER_TRIES = 20;
 constexpr int CROWD_ECHOES = 1000;
 const std::string NEWCOMER_ADDRESS = "127.0.0.200";
+constexpr double MOST_MS_FOR_A_NEW_PLAYER = 2000;
+constexpr int IDLE_LINK_ADDRESSES = 24;
+constexpr int IDLE_LINKS_PER_ADDRESS = 250;
+constexpr int SPEAKING_ADDRESSES = 120;
+constexpr int SPEAKING_PER_ADDRESS = 100;
 
 /// The server with its default bounds, which it takes from the system's limit of open files.
 class CrowdBenchmark {
@@ -318,7 +317,11 @@ public:
         fmt::print("{} cores; load average {}\n", std::thread::hardware_concurrency(), lineOf("/proc/loadavg", ""));
         setUp();
         fmt::print("Set up in {:.0f} s; load average {}\n", secondsSince(started_), lineOf("/proc/loadavg", ""));
+        MemoryGoals memory(server_);
         measureAll("with nothing else going on", [&] { measure(); });
+        fmt::print("\nThe memory of {} idle connections from {} addresses on each port; load average {}\n",
+                   IDLE_LINK_ADDRESSES * IDLE_LINKS_PER_ADDRESS, IDLE_LINK_ADDRESSES, lineOf("/proc/loadavg", ""));
+        memory.measureIdleConnections(loopbackAddresses(2, IDLE_LINK_ADDRESSES), IDLE_LINKS_PER_ADDRESS);
         measureAll(
             fmt::format("while {} addresses hold {} idle connections on each port", IDLE_ADDRESSES, IDLE_PER_ADDRESS),
             [&] {
@@ -341,6 +344,22 @@ public:
         measureAll(fmt::format("while {} readers take the whole ranking of {} and {} log in to the chat", PAGE_READERS,
                                PLAYERS, CROWD_LOGIN_LOOPS),
                    [&] { readAndLogIn(); });
+        measureAll(fmt::format("while {} addresses hold {} chat connections each that open their stream at once, and "
+                               "come again at once when closed",
+                               SPEAKING_ADDRESSES, SPEAKING_PER_ADDRESS),
+                   [&] {
+                       speakingChatCrowd(server_, loopbackAddresses(2, SPEAKING_ADDRESSES), SPEAKING_PER_ADDRESS,
+                                         [&] { measure(); });
+                   });
+        memory.measureAfterFlood("the speaking chat crowd");
+        measureAll(fmt::format("while {} addresses hold {} connections each to the HTTPS port, and come again 50 ms "
+                               "after the server closes one",
+                               IDLE_ADDRESSES, IDLE_PER_ADDRESS),
+                   [&] {
+                       reconnectingHttpsCrowd(server_, loopbackAddresses(2, IDLE_ADDRESSES), IDLE_PER_ADDRESS,
+                                              [&] { measure(); });
+                   });
+        memory.measureAfterFlood("the reconnecting HTTPS crowd");
         measureGuessingNeighbours(server_);
     }
 
@@ -413,14 +432,16 @@ private:
         // The newcomer's connections are new each time, as a new player's would be.
         const Value account =
             Value::map({{"userName", Encoder::encode(newcomer_.name)}, {"password", newcomer_.onlineId}});
-        tryEach(NEWCOMER_TRIES, [&] {
+        Tries newcomers = tryEach(NEWCOMER_TRIES, [&] {
             expect(WebProbe(server_, NEWCOMER_ADDRESS).call("authenticateUser", account).status == 200);
             RoomsProbe rooms(server_, newcomer_, NEWCOMER_ADDRESS);
             const std::string roomId = rooms.createRoom(2);
             ChatProbe chat(server_, NEWCOMER_ADDRESS);
             expect(chat.logIn(newcomer_) == "ok" && chat.join(roomId, newcomer_.name) == "ok");
             chat.sayAndHearEcho("Boo");
-        }).print("A new player signs in, opens a room and says a line");
+        });
+        newcomers.print("A new player signs in, opens a room and says a line");
+        checkNewcomers(newcomers);
         int line = 0;
         tryEach(CROWD_ECHOES, [&] {
             members_.front().sayAndHearEcho(fmt::format("line {}", ++line));
@@ -428,6 +449,13 @@ private:
         fmt::print("  then: load average {}; the server holds {} descriptors\n", lineOf("/proc/loadavg", ""),
                    descriptorsOf(server_.processId()));
         std::fflush(stdout);
+    }
+
+    /// Every new player must be in within the goal.
+    static void checkNewcomers(const Tries& newcomers) {
+        Goals::check("New players who failed", newcomers.failures, 0, "");
+        Goals::check("The slowest new player", newcomers.times.empty() ? 0 : std::ranges::max(newcomers.times),
+                     MOST_MS_FOR_A_NEW_PLAYER, "ms");
     }
 
     void readAndLogIn() {
@@ -485,6 +513,8 @@ int main(int argc, char** argv) {
         return hd::Flood::work({arguments.begin() + 1, arguments.end()});
     if (!arguments.empty() && arguments.front() == hd::Dribble::WORKER)
         return hd::Dribble::work({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments.front() == hd::IdleLinks::WORKER)
+        return hd::IdleLinks::work({arguments.begin() + 1, arguments.end()});
     if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
         descriptors.rlim_cur = descriptors.rlim_max;
         setrlimit(RLIMIT_NOFILE, &descriptors);
@@ -496,7 +526,8 @@ int main(int argc, char** argv) {
             hd::CrowdBenchmark().run();
         else
             hd::Benchmark().run();
-        return EXIT_SUCCESS;
+        // A goal missed is a failure, as a wrong answer is.
+        return hd::Goals::areAllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
