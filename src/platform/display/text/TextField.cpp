@@ -170,7 +170,11 @@ TextLayout TextField::fit() const {
 }
 
 TextLayout TextField::evenOut(TextLayout layout, const TextFormat& format) const {
-    TextLayout even = narrowest(std::move(layout), format);
+    // A label or a message of a few lines is balanced. A paragraph longer than that, such as a line of the chat,
+    // reads as well filled from the first unless its last word stands alone, and balancing costs a layout a step.
+    constexpr std::size_t BALANCED_LINES = 4;
+    const bool balanced = layout.lines().size() <= BALANCED_LINES || endsInALoneWord(layout);
+    TextLayout even = balanced ? narrowest(std::move(layout), format) : std::move(layout);
     if (!endsInALoneWord(even)) {
         return even;
     }

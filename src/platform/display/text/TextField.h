@@ -24,8 +24,8 @@ public:
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
-    /// The size that the text keeps within. A text that wraps onto several lines is broken at the narrowest width that
-    /// takes no more of them, so that they come out even and no word is left alone on the last.
+    /// The size that the text keeps within. A text that wraps onto a few lines is broken at the narrowest width that
+    /// takes no more of them, so that they come out even; no wrapped text leaves a word alone on its last line.
     void setRoom(Size room, Overflow overflow = Overflow::Wrap);
 
     const TextLayout& layout() const;
