@@ -13,7 +13,6 @@
 #include <boost/asio/write.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -157,10 +156,6 @@ std::string Dribble::progress() {
 int Dribble::work(const std::vector<std::string>& arguments) {
     if (arguments.size() != 3)
         return EXIT_FAILURE;
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
     asio::io_context io(1);
     asio::ssl::context tls(asio::ssl::context::tls_client);
     tls.set_verify_mode(asio::ssl::verify_none);

@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -127,10 +126,6 @@ int Flood::work(const std::vector<std::string>& arguments) {
     if (arguments.size() != 7)
         return EXIT_FAILURE;
     const auto number = [&](std::size_t index) { return parseInt(arguments[index]).value_or(0); };
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
     Connections connections(number(0), arguments[1], number(2), number(3));
     const std::chrono::milliseconds pause(number(5));
     const std::string greeting = fromBase64(arguments[6]).value_or("");

@@ -509,16 +509,17 @@ private:
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The benchmark and each of its workers hold as many connections as the machine lets them.
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
     if (!arguments.empty() && arguments.front() == hd::Flood::WORKER)
         return hd::Flood::work({arguments.begin() + 1, arguments.end()});
     if (!arguments.empty() && arguments.front() == hd::Dribble::WORKER)
         return hd::Dribble::work({arguments.begin() + 1, arguments.end()});
     if (!arguments.empty() && arguments.front() == hd::IdleLinks::WORKER)
         return hd::IdleLinks::work({arguments.begin() + 1, arguments.end()});
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
     try {
         if (arguments == std::vector<std::string>{"flood"})
             hd::FloodBenchmark().run();
