@@ -206,14 +206,19 @@ std::vector<std::string> Gallery::loneWords() {
     };
     std::vector<std::string> faults;
     for (const TextField* field : game_->device.findAll<TextField>()) {
-        const std::vector<TextLayout::Line>& lines = field->layout().lines();
-        if (!field->shown() || lines.size() < 2)
+        if (!field->shown())
             continue;
-        const TextLayout::Line &last = lines.back(), &before = lines[lines.size() - 2];
-        const std::vector<std::u32string> lastWords = wordsOf(last);
-        if (lastWords.size() == 1 && wordsOf(before).size() > 1 && last.width < SHORT * before.width)
-            faults.push_back(fmt::format("\"{}\" leaves \"{}\" alone on its last line", field->text(),
-                                         unicode::encode(lastWords.front())));
+        // The last line of each paragraph that wraps.
+        const std::vector<TextLayout::Line>& lines = field->layout().lines();
+        for (std::size_t at = 1; at < lines.size(); ++at) {
+            const TextLayout::Line &last = lines[at], &before = lines[at - 1];
+            if (!last.endsParagraph || before.endsParagraph)
+                continue;
+            const std::vector<std::u32string> lastWords = wordsOf(last);
+            if (lastWords.size() == 1 && wordsOf(before).size() > 1 && last.width < SHORT * before.width)
+                faults.push_back(fmt::format("\"{}\" leaves \"{}\" alone at the end of a paragraph", field->text(),
+                                             unicode::encode(lastWords.front())));
+        }
     }
     return faults;
 }

@@ -37,7 +37,7 @@ public:
     std::vector<std::string> garbledTexts(const Bitmap& screen);
     /// Describes each text beneath the topmost menu that shows through one of its texts, however faintly.
     std::vector<std::string> textsSeenThrough();
-    /// Describes each text on the screen that wraps and leaves a word alone on its last line.
+    /// Describes each text on the screen that wraps and leaves a word alone at the end of a paragraph.
     std::vector<std::string> loneWords();
     /// Describes each control beneath a veil that one of its holes passes over, and so lights up as if it could be
     /// pressed.

@@ -75,6 +75,49 @@ std::size_t furthestFit(Run glyphs, std::size_t start, std::span<const std::size
     return end;
 }
 
+bool isBlank(const Glyph& glyph) {
+    return glyph.character == U' ';
+}
+
+int wordsIn(Run run) {
+    int count = 0;
+    bool inWord = false;
+    for (const Glyph& glyph : run) {
+        count += !isBlank(glyph) && !inWord;
+        inWord = !isBlank(glyph);
+    }
+    return count;
+}
+
+/// Moves the last line's start back by a word where that line would hold a single word, less than half as wide as
+/// the line before, which has more, and the two words fit on a line.
+void keepLastWordCompany(Run glyphs, std::span<const std::size_t> breaks, double width,
+                         std::vector<std::size_t>& ends) {
+    constexpr double SHORT = 0.5;
+    if (ends.size() < 2) {
+        return;
+    }
+    std::size_t& lastStart = ends[ends.size() - 2];
+    const std::size_t beforeStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+    const Run last = withoutTrailingBlanks(glyphs.subspan(lastStart));
+    const Run before = withoutTrailingBlanks(glyphs.subspan(beforeStart, lastStart - beforeStart));
+    if (wordsIn(last) != 1 || wordsIn(before) < 2 || widthOf(last) >= SHORT * widthOf(before)) {
+        return;
+    }
+    for (auto at = std::ranges::lower_bound(breaks, lastStart); at != breaks.begin();) {
+        const std::size_t start = *--at;
+        if (start <= beforeStart) {
+            return;
+        }
+        if (isBlank(glyphs[start - 1])) {
+            if (widthOf(withoutTrailingBlanks(glyphs.subspan(start))) <= width + TOLERANCE) {
+                lastStart = start;
+            }
+            return;
+        }
+    }
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, double wrapWidth) : fontSize_(format.size) {
@@ -94,20 +137,32 @@ void TextLayout::addParagraph(std::u32string_view text, const TextFormat& format
     const std::vector<Glyph> glyphs = shape(text, format);
     if (glyphs.empty() || widthOf(glyphs) <= wrapWidth + TOLERANCE) {
         lines_.push_back(lineOf(glyphs));
+        lines_.back().endsParagraph = true;
         return;
     }
     const std::vector<std::size_t> words = unicode::lineBreaks(text);
     const std::vector<std::size_t> characters = unicode::characterBreaks(text);
-    for (std::size_t start = 0; start < glyphs.size();) {
+    std::vector<std::size_t> ends;
+    bool splitsAWord = false;
+    for (std::size_t start = 0; start < glyphs.size(); start = ends.back()) {
         std::size_t end = furthestFit(glyphs, start, words, wrapWidth);
         if (end == start) {
-            splitsWords_ = true;
+            splitsAWord = true;
             end = std::max(furthestFit(glyphs, start, characters, wrapWidth),
                            *std::ranges::upper_bound(characters, start));
         }
+        ends.push_back(end);
+    }
+    if (!splitsAWord) {
+        keepLastWordCompany(glyphs, words, wrapWidth, ends);
+    }
+    splitsWords_ = splitsWords_ || splitsAWord;
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
         lines_.push_back(lineOf(withoutTrailingBlanks(Run{glyphs}.subspan(start, end - start))));
         start = end;
     }
+    lines_.back().endsParagraph = true;
 }
 
 } // namespace hd

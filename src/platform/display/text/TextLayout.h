@@ -28,11 +28,14 @@ public:
     struct Line {
         std::vector<Glyph> glyphs;
         double width = 0;
+        /// Whether a line feed or the end of the text follows.
+        bool endsParagraph = false;
     };
 
     TextLayout() = default;
     /// Lines end at line feeds, and before they grow wider than `wrapWidth`: where the script allows it, or else
-    /// within a word that is too long for a line of its own.
+    /// within a word that is too long for a line of its own. A short last word of a paragraph is given the word
+    /// before it for company, where the two fit on a line.
     TextLayout(std::string_view text, const TextFormat& format, double wrapWidth = NO_WRAP);
 
     /// An empty text has no lines.

@@ -58,6 +58,34 @@ TEST_F(TextTest, WrapsWhereTheScriptAllows) {
     EXPECT_EQ(TextLayout("", format).size(), Size{});
 }
 
+TEST_F(TextTest, GivesAShortLastWordOfEachParagraphCompany) {
+    struct Case {
+        const char* text;
+        const char* fits; ///< the widest line
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // In the middle of a text as at its end.
+        {"Lettering: Open Sans and Micro Hei.\nThanks!",
+         "Lettering: Open Sans and Micro",
+         {"Lettering: Open Sans and", "Micro Hei.", "Thanks!"}},
+        {"Thanks!\nLettering: Open Sans and Micro Hei.",
+         "Lettering: Open Sans and Micro",
+         {"Thanks!", "Lettering: Open Sans and", "Micro Hei."}},
+        // A last word half as wide as the line before has company enough.
+        {"Lettering: Open Sans and Micro Gespensterschloss",
+         "Lettering: Open Sans and Micro",
+         {"Lettering: Open Sans and Micro", "Gespensterschloss"}},
+        // Where the two words do not fit on a line together, the short one stays alone.
+        {"a Hinterhaus Hi", "a Hinterhaus", {"a Hinterhaus", "Hi"}},
+    };
+    for (const auto& [text, fits, lines] : cases) {
+        const TextLayout layout{text, format, widthOf(fits)};
+        EXPECT_THAT(linesOf(layout), testing::ElementsAreArray(lines)) << text;
+        EXPECT_TRUE(layout.lines().back().endsParagraph) << text;
+    }
+}
+
 TEST_F(TextTest, BreaksLinesAsTheLanguageDoes) {
     struct Case {
         const char* locale;
