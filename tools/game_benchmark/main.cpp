@@ -57,11 +57,11 @@ Figures measure(std::string_view run, const std::filesystem::path& data) {
 }
 
 /// The floor: a program of SDL's alone that opens a window of the game's size with the game's renderer, and shows
-/// cleared frames.
-Figures measurePlainWindow(Size window) {
+/// cleared frames; or, with `picture`, also draws one picture on them.
+Figures measurePlainWindow(Size window, bool picture = false) {
     setenv("BENCHMARK_PROGRAM", beside("plain_window").c_str(), 1);
-    return figuresOf(fmt::format(R"(exec "$BENCHMARK_PROGRAM" {}x{} {})", window.width, window.height,
-                                 SteadyClock::now().time_since_epoch().count()),
+    return figuresOf(fmt::format(R"(exec "$BENCHMARK_PROGRAM" {}x{} {}{})", window.width, window.height,
+                                 SteadyClock::now().time_since_epoch().count(), picture ? " picture" : ""),
                      "plain window");
 }
 
@@ -165,6 +165,14 @@ void measureStart(const std::filesystem::path& data) {
     measureTapsOnTheDoor(data);
 }
 
+/// What the driver takes as soon as anything is drawn, which the plain window never does: a share of each peak above it
+/// that no game can avoid.
+void tellDrawingAtAll(Size window, double plainPeak) {
+    const double drawn = measurePlainWindow(window, true).at("peak") - plainPeak;
+    fmt::print("  of which the plain window takes {:.1f} MB more at {}x{} once it draws one picture\n", drawn,
+               window.width, window.height);
+}
+
 // Each peak against a plain window of its own size, measured just before it.
 void measureScenes(const std::filesystem::path& data) {
     const double plainPeak = measurePlainWindow(SCREEN).at("peak");
@@ -177,11 +185,13 @@ void measureScenes(const std::filesystem::path& data) {
     row("Touch to the figure leaving its place", scenes.at("touch.frames"), "frames", 1);
     row("Minimised", scenes.at("minimised.percent"), "% core", 1);
     row("Peak memory above a plain window, 2048 set, 1280x800", scenes.at("peak") - plainPeak, "MB", 45);
+    tellDrawingAtAll(SCREEN, plainPeak);
 
     const double smallPlainPeak = measurePlainWindow(SMALL_SCREEN).at("peak");
     const Figures small = measure("small", data);
     row("The longest frame on the way back to the castle, 1024 set", small.at("back.frame"), "ms", 16.7);
     row("Peak memory above a plain window, 1024 set, 1024x640", small.at("peak") - smallPlainPeak, "MB", 35);
+    tellDrawingAtAll(SMALL_SCREEN, smallPlainPeak);
 
     const Figures ending = measure("ending", data.parent_path() / "long-standing");
     row("The game's own work in the frame that stores a game's end, 20000 grabs kept", ending.at("end.work"), "ms", 8);

@@ -1,5 +1,6 @@
 #include "game/data/SoundController.h"
 
+#include "event/ButtonActions.h"
 #include "event/InitializationProgress.h"
 #include "game/data/FigureType.h"
 #include "platform/audio/Audio.h"
@@ -20,6 +21,11 @@ constexpr std::array EFFECTS{Sound::MENU_BUTTON, Sound::FIGURE,   Sound::GAME_ST
                              Sound::DOOR,        Sound::DROP,     FigureType::BOTTLE.name};
 /// Kept decoded only while the start screen is shown.
 constexpr std::array START_SCREEN_EFFECTS{Sound::THUNDER1, Sound::THUNDER2, Sound::THUNDER3, Sound::DOOR};
+/// Kept decoded only from the way to the table until the start screen is shown again: the table is built or shown
+/// behind the cover, and it lifts for a second before a game can begin, which is ample time to decode them. The clock
+/// stays, as a round of the world may begin to count before its table is shown.
+constexpr std::array TABLE_EFFECTS{Sound::FIGURE, Sound::GAME_START, Sound::GAME_END, Sound::DROP,
+                                   FigureType::BOTTLE.name};
 constexpr std::string_view INTRO_TRACK = "music_intro";
 constexpr std::array<std::string_view, 2> GAME_TRACKS{"music_game_1", "music_game_2"};
 constexpr double MUSIC_VOLUME = 0.6;
@@ -37,18 +43,30 @@ std::filesystem::path fileOf(std::string_view name) {
 SoundController::SoundController() {
     InitializationProgress::once(InitializationEvent::REMOVE_BLACK_LOCK, this, [this] {
         effectsWanted_ = true;
-        for (const std::string_view name : EFFECTS)
-            keepDecoded(name);
+        keepDecoded();
+    });
+    // Once the cover is down: the mixer plays nothing while it decodes, so decoding beside the door's sound, which
+    // the tap has just started, would hold up the frame.
+    ButtonActions::addEventListener(ButtonActionEvents::ENTER_TO_GAME, this, [this] {
+        InitializationProgress::once(InitializationEvent::SHOWED_BLACK_LOCK, this, [this] {
+            tableAhead_ = true;
+            keepDecoded();
+        });
     });
 }
 
-void SoundController::keepDecoded(std::string_view name) const {
+void SoundController::keepDecoded() const {
     if (!effectsWanted_)
         return;
-    if (phase_ == Phase::Start || std::ranges::count(START_SCREEN_EFFECTS, name) == 0)
-        audio().preload(fileOf(name));
-    else
-        audio().release(fileOf(name));
+    for (const std::string_view name : EFFECTS) {
+        const bool heard = std::ranges::count(START_SCREEN_EFFECTS, name) > 0 ? phase_ == Phase::Start
+                           : std::ranges::count(TABLE_EFFECTS, name) > 0      ? tableAhead_
+                                                                              : true;
+        if (heard)
+            audio().preload(fileOf(name));
+        else
+            audio().release(fileOf(name));
+    }
 }
 
 std::optional<std::filesystem::path> SoundController::getSoundByName(std::string_view name) {
@@ -95,8 +113,8 @@ void SoundController::disableSoundAndMusic() {
 
 void SoundController::setGamePhase(Phase phase) {
     instance().phase_ = phase;
-    for (const std::string_view name : START_SCREEN_EFFECTS)
-        instance().keepDecoded(name);
+    instance().tableAhead_ = phase == Phase::Game;
+    instance().keepDecoded();
     if (musicPlaying())
         instance().startTrack();
 }

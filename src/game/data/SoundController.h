@@ -56,13 +56,14 @@ public:
 
 private:
     void startTrack();
-    /// Decodes the effect ahead, or frees it where the phase does not play it.
-    void keepDecoded(std::string_view name) const;
+    /// Decodes each effect ahead that may soon be heard, and frees the others.
+    void keepDecoded() const;
 
     bool effectsWanted_ = false; ///< the cover has lifted
     bool soundEnabled_ = false;
     bool musicPlaying_ = false;
     Phase phase_ = Phase::Start;
+    bool tableAhead_ = false; ///< the table is shown, or on its way
 };
 
 } // namespace hd

@@ -23,10 +23,13 @@ constexpr Seconds FRAME{1.0 / Runtime::FRAME_RATE};
 /// How many frames may run without being drawn, to keep 60 a second on a slow machine.
 constexpr std::int64_t MOST_FRAMES_AT_ONCE = 4;
 constexpr Milliseconds BACKGROUND_PAUSE = 50ms;
-/// Blocks of this size go straight back to the system. Left to itself, the C library raises that limit once it has seen
-/// pictures, and then keeps their memory after they are freed.
-constexpr int LARGE_ALLOCATION = 1 << 20;
-/// How often smaller blocks that are free go back to the system. Loading frees many of them in the workers' arenas and
+/// Blocks of this size go straight back to the system: decoded sounds, small atlases, the files read. Left to itself,
+/// the C library raises that limit once it has seen pictures, and then keeps their memory after they are freed.
+constexpr int LARGE_ALLOCATION = 256 << 10;
+/// The C library's pools of memory: the main thread's and one that all other threads share. A pool for each worker kept
+/// what its decoding had freed apart from every other, so that none of it was taken again.
+constexpr int MEMORY_POOLS = 2;
+/// How often smaller blocks that are free go back to the system. Loading frees many of them in the workers' pool and
 /// between blocks still in use, where the C library would keep them.
 constexpr Milliseconds TRIM_INTERVAL = 1s;
 /// An opener that waits for the mail program or browser that it started keeps the answer back for as long as that
@@ -47,10 +50,17 @@ std::function<Date()> calendarFrom(std::optional<Date> launchDate) {
     return [launchDate] { return *launchDate + scheduler().now(); };
 }
 
+/// Sets how the C library keeps memory before the window, the renderer and the workers take any of it.
+RuntimeOptions keepingMemoryLean(RuntimeOptions options) {
+    mallopt(M_ARENA_MAX, MEMORY_POOLS);
+    mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
+    return options;
+}
+
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(std::move(options)), scheduler_(calendarFrom(options_.date)),
+    : options_(keepingMemoryLean(std::move(options))), scheduler_(calendarFrom(options_.date)),
       random_(options_.seed ? *options_.seed : Random::freshSeed()),
       screen_(std::make_unique<Screen>(options_, [this](Size stage) { decodeSplash(stage); })),
       audio_(options_.mode == Mode::Desktop ? Audio::Output::Device : Audio::Output::Silent),
@@ -59,7 +69,6 @@ Runtime::Runtime(RuntimeOptions options)
     // The stage was foreseen before the window opened, but a screen of many pixels to a point can make it larger.
     if (splash_ && splashStage_ != screen_->stageSize())
         decodeSplash(screen_->stageSize());
-    mallopt(M_MMAP_THRESHOLD, LARGE_ALLOCATION);
     nextTrim_ = TRIM_INTERVAL;
     if (options_.mode == Mode::Desktop)
         options_.device.screenDpi = screen_->window().dotsPerInch().value_or(options_.device.screenDpi);
