@@ -43,6 +43,9 @@ constexpr long FEWEST_NEW_IN_A_FLOOD = 64;
 /// have ended. Giving back while a flood goes on would only cost it time.
 constexpr int QUIET_COUNTS_BEFORE_GIVING_BACK[] = {2, 10};
 
+/// Larger blocks are mapped on their own, and go back to the system as they are freed.
+constexpr int LARGEST_BLOCK_IN_A_HEAP = 128 * 1024;
+
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
 /// On TLS 1.2, the authenticated ciphers that 1.3 has alone; the game's own client is the only one.
@@ -277,7 +280,13 @@ struct EventLoop::State {
     }
 };
 
-EventLoop::EventLoop() : state_(std::make_unique<State>()) {}
+EventLoop::EventLoop() : state_(std::make_unique<State>()) {
+    // Left to itself, the C library raises the size from which it maps a block on its own to the largest such block
+    // freed, such as a whole ranking, and the free memory that it keeps at the top of each thread's heap to twice that,
+    // where no trim reaches. Fixed, they let each thread hand back what lies free at its top.
+    mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK_IN_A_HEAP);
+    mallopt(M_TRIM_THRESHOLD, LARGEST_BLOCK_IN_A_HEAP);
+}
 EventLoop::~EventLoop() = default;
 
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
