@@ -400,6 +400,9 @@ private:
             ChatProbe& chat = members_.emplace_back(server_);
             expect(chat.logIn(players[i]) == "ok" && chat.join(roomId, players[i].name) == "ok");
         }
+        // The quiet figure is that of a server that has read the whole ranking once, as the game asks after each
+        // vs-world round: the pages that this leaves in its cache were taken by no crowd.
+        expect(WebProbe(server_).call("getTopRankings", ratingOf({})).status == 200);
         // The guest reads what the room says, as a player's device does, and both keep their seats.
         listener_ = std::jthread([this](const std::stop_token& stop) {
             try {
