@@ -7,6 +7,7 @@ module:set_global();
 local async = require "util.async";
 local json = require "util.json";
 local server = require "net.server";
+local timer = require "util.timer";
 local unix = require "socket.unix";
 
 local REFUSED = { refused = "internal" };
@@ -17,11 +18,33 @@ local last_number = 0;
 -- What to do with each answer, by the number of its question.
 local waiting = {};
 
+-- Prosody goes on with a session whose wait has ended on a timer of no delay, and reads nothing more from it until then;
+-- but its loop runs timers only once no connection has anything to say. Under a crowd that keeps it busy, a player who
+-- had just logged in, or entered a room, would wait for the crowd to pause, for seconds. So a session goes on with
+-- its answer at once, here in the loop, where every other connection has its turn too.
+local function at_once(task)
+	task();
+end
+
+-- As Prosody sets it at start.
+local function on_next_tick(task)
+	return timer.add_task(0, task);
+end
+
+local function go_on(resume, answer)
+	async.set_nexttick(at_once);
+	local ok, err = pcall(resume, answer);
+	async.set_nexttick(on_next_tick);
+	if not ok then
+		module:log("error", "A session has failed on its answer: %s", err);
+	end
+end
+
 local function forget_all()
 	local orphans = waiting;
 	waiting = {};
-	for _, take in pairs(orphans) do
-		take(REFUSED);
+	for _, resume in pairs(orphans) do
+		go_on(resume, REFUSED);
 	end
 end
 
@@ -32,7 +55,7 @@ local function take(line)
 	local resume = type(answer) == "table" and waiting[answer.id];
 	if resume then
 		waiting[answer.id] = nil;
-		resume(answer);
+		go_on(resume, answer);
 	end
 end
 

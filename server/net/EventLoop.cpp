@@ -5,18 +5,23 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <list>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace hd::server {
 
@@ -37,6 +42,9 @@ constexpr long FEWEST_NEW_IN_A_FLOOD = 64;
 /// After how many quiet counts what the flood held goes back to the system: soon, and again once its last handshakes
 /// have ended. Giving back while a flood goes on would only cost it time.
 constexpr int QUIET_COUNTS_BEFORE_GIVING_BACK[] = {2, 10};
+
+/// Larger blocks are mapped on their own, and go back to the system as they are freed.
+constexpr int LARGEST_BLOCK_IN_A_HEAP = 128 * 1024;
 
 /// Key exchanges that cost little, so that a flood of handshakes costs its sender as much as us.
 constexpr char KEY_EXCHANGES[] = "X25519:P-256";
@@ -85,16 +93,47 @@ void runUntilStopped(asio::io_context& io) {
     }
 }
 
+/// A loop keeps what it knows of each descriptor that it has held, to use for the next, as long as it lives. Made one
+/// by one in a flood, each would lie among the flood's buffers, and keep its page of them from going back to the system
+/// once they are freed; made all at once, before any connection comes, they lie together.
+void reserveDescriptors(asio::io_context& io, int count) {
+    if (count <= 0)
+        return;
+    // A file that the loop cannot watch costs it no call to watch or to forget, and it keeps its state all the same.
+    const int original = memfd_create("descriptors", MFD_CLOEXEC);
+    if (original < 0)
+        return;
+    std::vector<asio::posix::stream_descriptor> held;
+    held.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int copy = fcntl(original, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0)
+            break;
+        held.emplace_back(io, copy);
+    }
+    close(original);
+}
+
 /// A thread on which connections live.
 struct Worker {
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     std::thread thread;
+    /// How many descriptors its connections may hold at once.
+    int descriptors = 0;
 
     ~Worker() { stop(); }
 
+    /// Returns once the thread is ready to serve. Threads start one at a time, since each holds all the descriptors
+    /// that it reserves while it does so.
     void start() {
-        thread = std::thread([this] { runUntilStopped(io); });
+        std::promise<void> ready;
+        thread = std::thread([this, &ready] {
+            reserveDescriptors(io, descriptors);
+            ready.set_value();
+            runUntilStopped(io);
+        });
+        ready.get_future().wait();
     }
 
     void stop() {
@@ -241,7 +280,13 @@ struct EventLoop::State {
     }
 };
 
-EventLoop::EventLoop() : state_(std::make_unique<State>()) {}
+EventLoop::EventLoop() : state_(std::make_unique<State>()) {
+    // Left to itself, the C library raises the size from which it maps a block on its own to the largest such block
+    // freed, such as a whole ranking, and the free memory that it keeps at the top of each thread's heap to twice that,
+    // where no trim reaches. Fixed, they let each thread hand back what lies free at its top.
+    mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK_IN_A_HEAP);
+    mallopt(M_TRIM_THRESHOLD, LARGEST_BLOCK_IN_A_HEAP);
+}
 EventLoop::~EventLoop() = default;
 
 void EventLoop::serve(Port port, const Certificate& certificate, const Services& services) {
@@ -257,8 +302,12 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
     state_->tls.use_private_key_file(certificate.keyFile(), asio::ssl::context::pem);
     const Services& served = state_->services.emplace(services);
     std::vector<asio::io_context*> homes;
-    for (int count = tlsThreads(); count > 0; --count)
-        homes.push_back(&state_->tlsWorkers.emplace_back().io);
+    for (int count = tlsThreads(); count > 0; --count) {
+        // Each accepts as it has time, and may come to hold all.
+        Worker& worker = state_->tlsWorkers.emplace_back();
+        worker.descriptors = services.limits.total;
+        homes.push_back(&worker.io);
+    }
     state_->listen(
         std::move(port), homes, services.limits,
         [this, &served](Tcp::socket socket, asio::io_context& home, std::string address, Admission::Ticket ticket) {
@@ -273,8 +322,12 @@ void EventLoop::serve(Port port, const Certificate& certificate, const Services&
 void EventLoop::relay(Port port, ConnectionLimits limits, int target, std::string greeting) {
     port.listen();
     std::vector<asio::io_context*> doors;
-    for (Worker& door : state_->doorWorkers)
+    for (Worker& door : state_->doorWorkers) {
+        door.descriptors = limits.total;
         doors.push_back(&door.io);
+    }
+    // Each client, and its connection to Prosody.
+    state_->relayWorker.descriptors = 2 * limits.total;
     state_->listen(std::move(port), doors, limits,
                    [this, target, greeting = std::move(greeting)](Tcp::socket socket, asio::io_context& home,
                                                                   std::string address, Admission::Ticket ticket) {

@@ -99,9 +99,10 @@ void MemoryGoals::measureAfterFlood(const std::string& flood) {
                std::chrono::duration_cast<std::chrono::seconds>(TIME_TO_GIVE_BACK).count(), flood, mib(now.server),
                mib(quiet_.server), mib(now.chat), mib(quiet_.chat));
     Goals::check("The server's memory, as a share of its quiet figure",
-                 static_cast<double>(now.server) / static_cast<double>(quiet_.server), MOST_KEPT_AFTER_A_FLOOD, "");
+                 100 * static_cast<double>(now.server) / static_cast<double>(quiet_.server),
+                 100 * MOST_KEPT_AFTER_A_FLOOD, "%");
     printProsodys("memory, as a share of its quiet figure",
-                  static_cast<double>(now.chat) / static_cast<double>(quiet_.chat), "");
+                  100 * static_cast<double>(now.chat) / static_cast<double>(quiet_.chat), "%");
 }
 
 void speakingChatCrowd(const TestServer& server, const std::vector<std::string>& addresses, int perAddress,

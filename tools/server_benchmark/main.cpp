@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <span>
 #include <thread>
 
@@ -266,6 +267,42 @@ struct Tries {
     }
 };
 
+/// The time that each step of one try took, to tell where a slow one waited.
+class Stages {
+public:
+    void start() {
+        steps_.clear();
+        last_ = std::chrono::steady_clock::now();
+    }
+
+    void end(std::string_view step) {
+        const auto now = std::chrono::steady_clock::now();
+        steps_.emplace_back(step, std::chrono::duration<double, std::milli>(now - last_).count());
+        last_ = now;
+    }
+
+    /// The step under way has failed.
+    void fail() { end("failing"); }
+
+    double total() const {
+        double sum = 0;
+        for (const auto& [step, time] : steps_)
+            sum += time;
+        return sum;
+    }
+
+    std::string describe() const {
+        std::string text;
+        for (const auto& [step, time] : steps_)
+            text += fmt::format("{}{} {:.0f} ms", text.empty() ? "" : ", ", step, time);
+        return text.empty() ? "none" : text;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, double>> steps_;
+    std::chrono::steady_clock::time_point last_;
+};
+
 Tries tryEach(int count, const std::function<void()>& step) {
     Tries tries;
     for (int i = 0; i < count; ++i) {
@@ -307,6 +344,9 @@ constexpr int IDLE_LINK_ADDRESSES = 24;
 constexpr int IDLE_LINKS_PER_ADDRESS = 250;
 constexpr int SPEAKING_ADDRESSES = 120;
 constexpr int SPEAKING_PER_ADDRESS = 100;
+/// One new player in about eighty once waited seconds under this crowd: so many that such a one is all but sure to
+/// come.
+constexpr int NEWCOMERS_IN_THE_SPEAKING_CROWD = 400;
 
 /// The server with its default bounds, which it takes from the system's limit of open files.
 class CrowdBenchmark {
@@ -349,7 +389,7 @@ public:
                                SPEAKING_ADDRESSES, SPEAKING_PER_ADDRESS),
                    [&] {
                        speakingChatCrowd(server_, loopbackAddresses(2, SPEAKING_ADDRESSES), SPEAKING_PER_ADDRESS,
-                                         [&] { measure(); });
+                                         [&] { measure(NEWCOMERS_IN_THE_SPEAKING_CROWD); });
                    });
         memory.measureAfterFlood("the speaking chat crowd");
         measureAll(fmt::format("while {} addresses hold {} connections each to the HTTPS port, and come again 50 ms "
@@ -400,6 +440,9 @@ private:
             ChatProbe& chat = members_.emplace_back(server_);
             expect(chat.logIn(players[i]) == "ok" && chat.join(roomId, players[i].name) == "ok");
         }
+        // The quiet figure is that of a server that has read the whole ranking once, as the game asks after each
+        // vs-world round: the pages that this leaves in its cache were taken by no crowd.
+        expect(WebProbe(server_).call("getTopRankings", ratingOf({})).status == 200);
         // The guest reads what the room says, as a player's device does, and both keep their seats.
         listener_ = std::jthread([this](const std::stop_token& stop) {
             try {
@@ -428,19 +471,42 @@ private:
         underLoad();
     }
 
-    void measure() {
+    void measure(int newcomerTries = NEWCOMER_TRIES) {
         // The newcomer's connections are new each time, as a new player's would be.
         const Value account =
             Value::map({{"userName", Encoder::encode(newcomer_.name)}, {"password", newcomer_.onlineId}});
-        Tries newcomers = tryEach(NEWCOMER_TRIES, [&] {
-            expect(WebProbe(server_, NEWCOMER_ADDRESS).call("authenticateUser", account).status == 200);
-            RoomsProbe rooms(server_, newcomer_, NEWCOMER_ADDRESS);
-            const std::string roomId = rooms.createRoom(2);
-            ChatProbe chat(server_, NEWCOMER_ADDRESS);
-            expect(chat.logIn(newcomer_) == "ok" && chat.join(roomId, newcomer_.name) == "ok");
-            chat.sayAndHearEcho("Boo");
+        Stages stages, slowest;
+        double slowestTime = -1;
+        Tries newcomers = tryEach(newcomerTries, [&] {
+            stages.start();
+            try {
+                expect(WebProbe(server_, NEWCOMER_ADDRESS).call("authenticateUser", account).status == 200);
+                stages.end("signing in");
+                RoomsProbe rooms(server_, newcomer_, NEWCOMER_ADDRESS);
+                stages.end("connecting to rooms");
+                const std::string roomId = rooms.createRoom(2);
+                stages.end("opening a room");
+                ChatProbe chat(server_, NEWCOMER_ADDRESS);
+                stages.end("opening a chat stream");
+                expect(chat.logIn(newcomer_) == "ok");
+                stages.end("logging in to the chat");
+                expect(chat.join(roomId, newcomer_.name) == "ok");
+                stages.end("joining the room's chat");
+                chat.sayAndHearEcho("Boo");
+                stages.end("hearing its line");
+            } catch (const std::exception&) {
+                stages.fail();
+                slowest = stages;
+                slowestTime = std::numeric_limits<double>::infinity();
+                throw;
+            }
+            if (const double time = stages.total(); time > slowestTime) {
+                slowest = stages;
+                slowestTime = time;
+            }
         });
         newcomers.print("A new player signs in, opens a room and says a line");
+        fmt::print("  the slowest (or the last that failed): {}\n", slowest.describe());
         checkNewcomers(newcomers);
         int line = 0;
         tryEach(CROWD_ECHOES, [&] {
