@@ -26,13 +26,21 @@ public:
                                                           [](HttpConnection& self) { self.deadline_.expire(); })))
             return deadline_.expire();
         deadline_.set(TIME_LIMIT, weak_from_this());
+        // A client that has not spoken costs no buffers of OpenSSL's: its handshake starts once its first bytes come.
+        peer_.stream.next_layer().async_wait(Tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
+            if (!error)
+                self->handshake();
+        });
+    }
+
+private:
+    void handshake() {
         peer_.stream.async_handshake([self = shared_from_this()](ErrorCode error, std::size_t) {
             if (!error)
                 self->readHeader();
         });
     }
 
-private:
     /// A completion handler that goes on with the next step. Its single type keeps the number of templates down.
     struct Then {
         std::shared_ptr<HttpConnection> connection;

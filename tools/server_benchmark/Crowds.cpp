@@ -82,6 +82,16 @@ void MemoryGoals::measureIdleConnections(const std::vector<std::string>& address
                      MOST_KIB_PER_IDLE_CONNECTION, "KiB");
     }
     {
+        // One that has not even begun its handshake is idle as well.
+        const Flood silent(server_.port(), addresses, perAddress);
+        std::this_thread::sleep_for(TIME_TO_SETTLE);
+        const long grown = Memory::of(server_).server - before.server;
+        fmt::print("  {} TLS connections that have said nothing; the server grew from {} by {}\n", count,
+                   mib(before.server), mib(grown));
+        Goals::check("The server's memory for each TLS connection that has said nothing",
+                     static_cast<double>(grown) / count, MOST_KIB_PER_IDLE_CONNECTION, "KiB");
+    }
+    {
         const Flood chat(server_.chatPort(), addresses, perAddress, {.greeting = streamHeader(server_)});
         std::this_thread::sleep_for(TIME_TO_SETTLE);
         const long grown = Memory::of(server_).chat - before.chat;
