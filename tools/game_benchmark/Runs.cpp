@@ -237,6 +237,18 @@ void playScenes(Script& script, bool timed) {
         measureMinimised(script);
 }
 
+/// The castle alone, as the scenes show it: from where the intro has ended.
+void showCastle(Script& script) {
+    script.until([] { return globalVars().gameNameAnimationStarted; }).wait(9s);
+    auto began = std::make_shared<std::clock_t>();
+    script.act([began] { *began = std::clock(); });
+    recordScene(script, "castle");
+    script.report([began](const Frames& frames) {
+        tell("castle.processor",
+             1000.0 * static_cast<double>(std::clock() - *began) / CLOCKS_PER_SEC / static_cast<double>(frames.size()));
+    });
+}
+
 /// The end of a game by a player of long standing, in a run and a data folder of its own, so that a history this long
 /// weighs on no other measure.
 void endAtTheTable(Script& script) {
@@ -399,13 +411,15 @@ void countTableCalls() {
 void makeRun(std::string_view run, SteadyClock::time_point processStart, const std::filesystem::path& dataDirectory) {
     const auto tellTime = [=] { tell("start", inMilliseconds(SteadyClock::now() - processStart)); };
     const bool virtualClock = run == "games" || run == "calls";
+    const char* const otherContent = std::getenv("BENCHMARK_CONTENT");
+    const std::filesystem::path contentDirectory = otherContent ? otherContent : HAUNTDASH_BAKED_DIR;
     // As the game's own program opens it.
     Runtime device({.mode = virtualClock ? RuntimeOptions::Mode::Virtual : RuntimeOptions::Mode::Desktop,
                     .title = "Hauntdash",
                     .icon = Hauntdash::icon(HAUNTDASH_BAKED_DIR),
                     .splash = Hauntdash::splash(HAUNTDASH_BAKED_DIR),
                     .windowSize = run == "small" ? SMALL_SCREEN : SCREEN,
-                    .contentDirectory = HAUNTDASH_BAKED_DIR,
+                    .contentDirectory = contentDirectory,
                     .dataDirectory = dataDirectory,
                     .seed = 1});
     Script script;
@@ -418,6 +432,8 @@ void makeRun(std::string_view run, SteadyClock::time_point processStart, const s
         script.until([] { return globalVars().gameNameAnimationStarted; });
     } else if (run == "scenes" || run == "small") {
         playScenes(script, run == "scenes");
+    } else if (run == "castle") {
+        showCastle(script);
     } else if (run == "ending") {
         endAtTheTable(script);
     } else if (run == "tap") {

@@ -1,6 +1,7 @@
 #include "Runs.h"
 #include "game/utils/Encoder.h"
 #include "platform/core/Handle.h"
+#include "platform/display/PackedPicture.h"
 #include "support/server/TestServer.h"
 #include "support/server/WebProbe.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -26,6 +28,10 @@ constexpr int STARTS = 7;
 constexpr int TAPS = 3;
 constexpr int RANKED_PLAYERS = 100'000;
 constexpr int SIGN_UP_CLIENTS = 16;
+/// Runs of the castle packed and plain, in turn.
+constexpr int CASTLE_PAIRS = 3;
+/// The pictures that fill the castle's screen, which were kept as plain pixels before they were packed in blocks.
+constexpr std::array CASTLE_ATLASES{"castleAtlas", "back_clouds_1Atlas", "back_clouds_2Atlas", "front_cloudsAtlas"};
 
 /// Reads the figures that a program prints, as lines of "name value".
 Figures figuresOf(const std::string& command, std::string_view run) {
@@ -68,6 +74,39 @@ Figures measurePlainWindow(Size window, bool picture = false) {
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+/// The baked content in `folder`, as links, but with the castle's atlases of the 2048 set in plain pixels: the castle
+/// as it was before it was packed, drawn from the pixels that the blocks give.
+std::filesystem::path plainCastleContent(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path baked = HAUNTDASH_BAKED_DIR;
+    const fs::path pictures = fs::path("images") / "content" / "2048";
+    const auto isCastleAtlas = [](const fs::path& file) {
+        return std::ranges::count(CASTLE_ATLASES, file.stem().string()) > 0;
+    };
+    fs::remove_all(folder);
+    // Each folder on the way to the pictures is made, and all else in it linked.
+    fs::path along;
+    for (auto step = pictures.begin();; ++step) {
+        fs::create_directories(folder / along);
+        const bool last = step == pictures.end();
+        for (const fs::directory_entry& entry : fs::directory_iterator(baked / along)) {
+            const fs::path name = entry.path().filename();
+            if ((!last && name == *step) || (last && isCastleAtlas(name)))
+                continue;
+            fs::create_symlink(entry.path(), folder / along / name);
+        }
+        if (last)
+            break;
+        along /= *step;
+    }
+    for (const char* atlas : CASTLE_ATLASES) {
+        const PackedPicture packed = PackedPicture::read(baked / pictures / (std::string(atlas) + ".ktx"));
+        const std::string file = PackedPicture::plain(packed.unpack(), packed.width(), packed.height()).file();
+        std::ofstream(folder / pictures / (std::string(atlas) + ".ktx"), std::ios::binary) << file;
+    }
+    return folder;
 }
 
 /// Starts of the game and of a plain window in turn, so that a change of the machine's load falls on both.
@@ -173,6 +212,33 @@ void tellDrawingAtAll(Size window, double plainPeak) {
                window.width, window.height);
 }
 
+/// The castle's whole frame in runs of its own, packed and plain in turn, each pair beginning with the other one, so
+/// that a change of load falls on both alike. The processor's time in a frame, on all threads, is given beside it: a
+/// busy machine moves it less.
+void measureCastleFrame(const std::filesystem::path& data) {
+    const std::filesystem::path plain = plainCastleContent(data.parent_path() / "plain-castle");
+    std::vector<double> ratios, processorRatios, packedFrames, plainFrames;
+    for (int pair = 0; pair < CASTLE_PAIRS; ++pair) {
+        Figures packed, unpacked;
+        for (const bool isPacked : {pair % 2 == 0, pair % 2 != 0}) {
+            if (isPacked)
+                unsetenv("BENCHMARK_CONTENT");
+            else
+                setenv("BENCHMARK_CONTENT", plain.c_str(), 1);
+            (isPacked ? packed : unpacked) = measure("castle", data);
+        }
+        unsetenv("BENCHMARK_CONTENT");
+        ratios.push_back(packed.at("castle.frame") / unpacked.at("castle.frame"));
+        processorRatios.push_back(packed.at("castle.processor") / unpacked.at("castle.processor"));
+        packedFrames.push_back(packed.at("castle.frame"));
+        plainFrames.push_back(unpacked.at("castle.frame"));
+    }
+    row(fmt::format(
+            "The castle's whole frame packed over plain, 99th percentile ({:.1f} and {:.1f} ms; processor {:.2f})",
+            median(packedFrames), median(plainFrames), median(processorRatios)),
+        median(ratios), "times", 1.1);
+}
+
 // Each peak against a plain window of its own size, measured just before it.
 void measureScenes(const std::filesystem::path& data) {
     const double plainPeak = measurePlainWindow(SCREEN).at("peak");
@@ -221,6 +287,8 @@ void measureRows(std::string_view part) {
         measureStart(data);
     if (all || part == "scenes")
         measureScenes(data);
+    if (all || part == "castle")
+        measureCastleFrame(data);
     if (all || part == "games")
         measureGames(data);
     if (all || part == "chat")
@@ -236,7 +304,7 @@ void measureRows(std::string_view part) {
 
 int main(int argc, char** argv) {
     try {
-        constexpr std::array PARTS{"start", "scenes", "games", "chat", "ranking"};
+        constexpr std::array PARTS{"start", "scenes", "castle", "games", "chat", "ranking"};
         if (argc == 4)
             hd::makeRun(argv[1], hd::SteadyClock::time_point(hd::SteadyClock::duration(std::stoll(argv[2]))), argv[3]);
         else if (argc == 2 && std::ranges::count(PARTS, std::string_view(argv[1])) > 0)

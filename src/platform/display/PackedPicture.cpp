@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace hd {
@@ -373,7 +374,70 @@ void unpackAlpha(std::string_view bytes, std::size_t at, Block& block) {
         block[texel][3] = static_cast<std::uint8_t>(palette[indices >> (3 * texel) & 7]);
 }
 
+/// Whether a block of colour and alpha unpacks to clear pixels alone. Most are told apart by their first bytes.
+bool isClearBlock(std::string_view bytes, std::size_t at) {
+    const bool clearEnds = bytes[at] == 0 && bytes[at + 1] == 0;
+    const bool blackEnds = readBits(bytes, at + 8, 4) == 0;
+    if (!clearEnds || !blackEnds)
+        return false;
+    // Both ends clear mean six alphas between them, then 0 and 255: no pixel may take the last.
+    const std::uint64_t indices = readBits(bytes, at + 2, 6);
+    for (int texel = 0; texel < TEXELS; ++texel)
+        if ((indices >> (3 * texel) & 7) == 7)
+            return false;
+    return true;
+}
+
+/// The squares of `clear` blocks, `columns` to a row, that are shown, as rectangles of pixels.
+std::vector<PackedPicture::Area> shownPartsOf(const std::vector<bool>& clear, int columns, int rows) {
+    constexpr int SQUARE = PackedPicture::SQUARE_BLOCKS;
+    const auto shows = [&](int squareColumn, int squareRow) {
+        for (int row = std::max(0, squareRow * SQUARE - 1); row <= std::min(rows - 1, (squareRow + 1) * SQUARE); ++row)
+            for (int column = std::max(0, squareColumn * SQUARE - 1);
+                 column <= std::min(columns - 1, (squareColumn + 1) * SQUARE); ++column)
+                if (!clear[static_cast<std::size_t>(row) * columns + column])
+                    return true;
+        return false;
+    };
+    const int width = columns * BLOCK;
+    const int height = rows * BLOCK;
+    std::vector<PackedPicture::Area> parts;
+    // The parts that the last row of squares ended, by their first and last square: a run below takes them further.
+    std::map<std::pair<int, int>, std::size_t> open;
+    for (int row = 0; row * SQUARE < rows; ++row) {
+        const int top = row * SQUARE * BLOCK;
+        const int bottom = std::min(height, top + SQUARE * BLOCK);
+        std::map<std::pair<int, int>, std::size_t> next;
+        for (int column = 0; column * SQUARE < columns;) {
+            int end = column;
+            while (end * SQUARE < columns && shows(end, row))
+                ++end;
+            if (end == column) {
+                ++column;
+                continue;
+            }
+            if (const auto above = open.find({column, end}); above != open.end()) {
+                parts[above->second].height = bottom - parts[above->second].y;
+                next.insert(*above);
+            } else {
+                const int left = column * SQUARE * BLOCK;
+                next.emplace(std::pair(column, end), parts.size());
+                parts.push_back({left, top, std::min(width, end * SQUARE * BLOCK) - left, bottom - top});
+            }
+            column = end;
+        }
+        open = std::move(next);
+    }
+    return parts;
+}
+
 } // namespace
+
+PackedPicture::PackedPicture(int width, int height, Format format, std::string data)
+    : width_(width), height_(height), format_(format), data_(std::move(data)) {
+    if (const std::vector<bool> clear = clearBlocks(); std::ranges::find(clear, true) != clear.end())
+        shownParts_ = shownPartsOf(clear, width_ / BLOCK, height_ / BLOCK);
+}
 
 PackedPicture PackedPicture::pack(std::span<const Rgba> pixels, int width, int height) {
     const bool opaque = std::ranges::all_of(pixels, [](const Rgba& pixel) { return pixel[3] == 0xFF; });
@@ -453,6 +517,16 @@ std::array<int, 2> PackedPicture::measure(const std::filesystem::path& file) {
     if (const auto sides = sidesOf(header))
         return *sides;
     throw std::runtime_error(file.string() + " is not a packed picture.");
+}
+
+std::vector<bool> PackedPicture::clearBlocks() const {
+    if (format_ != Format::Translucent)
+        return {};
+    const std::size_t blocks = static_cast<std::size_t>(width_ / BLOCK) * static_cast<std::size_t>(height_ / BLOCK);
+    std::vector<bool> clear(blocks);
+    for (std::size_t block = 0; block < blocks; ++block)
+        clear[block] = isClearBlock(data_, block * blockBytesOf(format_));
+    return clear;
 }
 
 bool PackedPicture::opaque() const {

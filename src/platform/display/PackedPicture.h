@@ -57,15 +57,30 @@ public:
     std::string file() const;
     /// The pixels again, row by row: for plain pixels, or for a GPU that cannot draw the blocks.
     std::vector<Rgba> unpack() const;
+    /// For each block, row by row, whether all of its pixels are clear, of no colour and no alpha: read from the blocks
+    /// without unpacking the picture. Empty for plain pixels, and for blocks that hold no alpha.
+    std::vector<bool> clearBlocks() const;
+
+    /// A rectangle of pixels.
+    struct Area {
+        int x, y, width, height;
+    };
+    /// The side, in blocks, of the squares of which shown parts are made.
+    static constexpr int SQUARE_BLOCKS = 4;
+    /// The parts beyond which every pixel is clear, in squares of SQUARE_BLOCKS blocks joined into as few rectangles as
+    /// their runs make. A square is shown when a block in it or beside it is not clear, as filtering reads a pixel
+    /// beyond: so what lies outside adds nothing to what the picture is drawn over. Found as the picture is packed or
+    /// read, on the thread that does that; nothing where no block is clear.
+    const std::optional<std::vector<Area>>& shownParts() const { return shownParts_; }
 
 private:
-    PackedPicture(int width, int height, Format format, std::string data)
-        : width_(width), height_(height), format_(format), data_(std::move(data)) {}
+    PackedPicture(int width, int height, Format format, std::string data);
 
     int width_ = 0;
     int height_ = 0;
     Format format_ = Format::Opaque;
     std::string data_;
+    std::optional<std::vector<Area>> shownParts_;
 };
 
 } // namespace hd

@@ -8,6 +8,9 @@
 namespace hd {
 namespace {
 
+/// In pixels of the texture: the least that is drawn in its shown parts alone.
+constexpr double TRIMMED_AREA = 64 * 64;
+
 struct Corner {
     Point position;
     Point texel;
@@ -163,7 +166,25 @@ void RenderBatch::draw(const Texture& texture, const Rect& area, const Paint& pa
     const Matrix frameToArea{area.width / texture.frame_.width,   0,      0,
                              area.height / texture.frame_.height, area.x, area.y};
     const Rect untrimmed{texture.offset_.x, texture.offset_.y, texture.region_.width, texture.region_.height};
-    addQuad(texture.source_, frameToArea.apply(untrimmed), texture.region_, paint);
+    const Rect placed = frameToArea.apply(untrimmed);
+    const Rect& region = texture.region_;
+    const std::vector<Rect>* parts = texture.source_->shownParts();
+    // Turned or cut by a turned clip, the edges between parts would meet where rounding may leave a pixel out or take
+    // it twice. A small picture, as a particle's, gains too little for a look through all parts of its atlas.
+    const bool upright = transform().b == 0 && transform().c == 0 && state().edges == 0;
+    if (!parts || !upright || region.width * region.height < TRIMMED_AREA)
+        return addQuad(texture.source_, placed, region, paint);
+
+    // Only the parts that are not clear: a GPU in software pays for every pixel that it samples, even a clear one.
+    const auto across = [&](double x) { return placed.x + (x - region.x) * placed.width / region.width; };
+    const auto down = [&](double y) { return placed.y + (y - region.y) * placed.height / region.height; };
+    for (const Rect& part : *parts) {
+        if (const Rect texels = part.intersection(region); !texels.empty()) {
+            const Rect area =
+                Rect::between(across(texels.x), down(texels.y), across(texels.right()), down(texels.bottom()));
+            addQuad(texture.source_, area, texels, paint);
+        }
+    }
 }
 
 void RenderBatch::fill(const Rect& area, const Paint& paint) {

@@ -78,6 +78,17 @@ const float* sharesOf(std::span<const DrawList::Vertex> vertices, Size pixels, s
     return shares.data();
 }
 
+/// The parts of a picture that are shown, as the renderer keeps them.
+std::shared_ptr<const std::vector<Rect>> shownPartsOf(const PackedPicture& picture) {
+    if (!picture.shownParts())
+        return nullptr;
+    auto parts = std::make_shared<std::vector<Rect>>();
+    for (const auto& [x, y, width, height] : *picture.shownParts())
+        parts->push_back(
+            {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)});
+    return parts;
+}
+
 } // namespace
 
 /// Hands the blocks of packed pictures to OpenGL, in the textures that SDL has made, where the context can draw them.
@@ -222,8 +233,10 @@ void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
     // The blocks replace whatever the texture held, so SDL is not made to clear pixels of the full size first.
     GpuTexture texture = uploadBlocks_ ? createTexture(PLACEHOLDER, SDL_TEXTUREACCESS_STATIC) : nullptr;
     if (!texture || !uploadBlocks_(*texture, picture))
-        return upload(source, Bitmap::unpacked(picture));
-    hold(source, std::move(texture), size, picture.opaque());
+        upload(source, Bitmap::unpacked(picture));
+    else
+        hold(source, std::move(texture), size, picture.opaque());
+    source.shownParts_ = shownPartsOf(picture);
 }
 
 void Renderer::hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque) {
@@ -231,6 +244,7 @@ void Renderer::hold(TextureSource& source, GpuTexture texture, Size pixels, bool
     source.uploadedSize_ = pixels;
     source.context_ = context_;
     source.opaque_ = opaque;
+    source.shownParts_.reset();
     source.changed_.reset();
     source.patches_.clear();
 }

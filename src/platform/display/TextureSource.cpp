@@ -10,6 +10,7 @@ void TextureSource::write(const Bitmap& patch, int x, int y) {
     const Rect area{static_cast<double>(x), static_cast<double>(y), patch.size().width, patch.size().height};
     changed_ = changed_ ? changed_->united(area) : area;
     opaque_ = opaque_ && patch.opaque();
+    shownParts_.reset();
 }
 
 } // namespace hd

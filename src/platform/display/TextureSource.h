@@ -24,6 +24,10 @@ public:
     /// What reads them again, if they come from a packed file.
     const Texture::Reader* reader() const { return std::get_if<Texture::Reader>(&recipe_); }
 
+    /// The parts of the pixels, in rectangles of pixels, beyond which every pixel is clear, with room to spare for
+    /// filtering; none where that is not known.
+    const std::vector<Rect>* shownParts() const { return shownParts_.get(); }
+
     void write(const Bitmap& patch, int x, int y);
     /// For one whose recipe now makes pixels of that size.
     void resize(Size size) { size_ = size; }
@@ -46,6 +50,7 @@ private:
     /// In pixels. A packed picture's blocks fill a texture that was made tiny, so SDL knows no size of it.
     Size uploadedSize_;
     std::weak_ptr<void> context_; ///< expires when the upload is lost
+    std::shared_ptr<const std::vector<Rect>> shownParts_;
 };
 
 } // namespace hd

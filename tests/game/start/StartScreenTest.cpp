@@ -406,6 +406,9 @@ TEST_F(StartScreenTest, SurvivesATurnAtAnyMomentOfTheIntro) {
 
 TEST_F(StartScreenTest, LooksTheSameAfterALostGpuContext) {
     launchToCastle();
+    // The frame that puts a packed picture on the GPU draws it whole, as only then are its clear parts known, and the
+    // frames after draw its parts alone, which may filter a pixel here and there a step or two otherwise.
+    device.screenshot();
     const Bitmap before = device.screenshot();
     device.loseGpuContext();
     EXPECT_TRUE(std::ranges::equal(before.pixels(), device.screenshot().pixels()));

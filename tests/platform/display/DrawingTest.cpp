@@ -1,6 +1,7 @@
 #include "platform/display/DrawList.h"
 #include "platform/display/Image.h"
 #include "platform/display/InvertedMask.h"
+#include "platform/display/PackedPicture.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderBatch.h"
@@ -299,8 +300,60 @@ TEST_F(DrawingTest, APackedPictureIsDrawnAsItIsAndComesBack) {
     expectAll();
 }
 
+TEST_F(DrawingTest, APackedPictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
+    // Two dots in a clear field, one at the picture's edge: enlarged between pixels, filtering spreads each a texel.
+    constexpr int WIDTH = 96, HEIGHT = 64;
+    constexpr double SCALE = 1.97;
+    std::vector<PackedPicture::Rgba> pixels(WIDTH * HEIGHT);
+    for (int y = 20; y < 24; ++y)
+        for (int x = 30; x < 32; ++x)
+            pixels[y * WIDTH + x] = {0xFF, 0, 0, 0xFF};
+    for (int y = 61; y < 64; ++y)
+        pixels[y * WIDTH] = {0, 0x80, 0, 0x80};
+    const PackedPicture packed = PackedPicture::pack(pixels, WIDTH, HEIGHT);
+    const auto file = device.dataDirectory() / "dots.ktx";
+    std::ofstream(file, std::ios::binary) << packed.file();
+    // The same pixels as the GPU unpacks them, which are drawn whole.
+    const auto plainFile = device.dataDirectory() / "plain.ktx";
+    std::ofstream(plainFile, std::ios::binary) << PackedPicture::plain(packed.unpack(), WIDTH, HEIGHT).file();
+
+    stage.add<Quad>(200, 200, BLUE);
+    const auto seen = [&](const std::filesystem::path& shown) {
+        auto& image = stage.add<Image>(load(shown));
+        image.setScale(SCALE);
+        image.setPosition(3.3, 5.6);
+        // The parts are known once the picture is on the GPU, which the first frame that shows it puts there.
+        device.screenshot();
+        const Bitmap screen = device.screenshot();
+        DrawList list;
+        RenderBatch batch(list, {200, 200});
+        image.render(batch);
+        double area = 0;
+        for (std::size_t corner = 0; corner + 2 < list.vertices.size(); corner += 3) {
+            const auto& [a, b, c] =
+                std::tie(list.vertices[corner], list.vertices[corner + 1], list.vertices[corner + 2]);
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        image.removeFromParent();
+        return std::pair(screen, area);
+    };
+    const auto [trimmed, trimmedArea] = seen(file);
+    const auto [whole, wholeArea] = seen(plainFile);
+    EXPECT_NEAR(wholeArea, WIDTH * HEIGHT * SCALE * SCALE, 1);
+    // Three squares of 16 pixels: the dot beside an edge between two squares reaches into both.
+    EXPECT_NEAR(trimmedArea, 3 * 16 * 16 * SCALE * SCALE, 1);
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Pixel one = trimmed.at(x, y), other = whole.at(x, y);
+            worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(trimmed.at(64, 48).rgb(), RED) << "the dot is drawn";
+}
+
 TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {
-    std::ofstream(device.dataDirectory() / "empty.png");
+    const std::ofstream empty(device.dataDirectory() / "empty.png");
     std::ofstream(device.dataDirectory() / "text.png") << "Boo!";
     std::ofstream(device.dataDirectory() / "text.ktx") << "Boo!";
     for (const char* name : {"missing.png", "empty.png", "text.png", "missing.ktx", "text.ktx"})

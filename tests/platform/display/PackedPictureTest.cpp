@@ -80,6 +80,44 @@ TEST(PackedPictureTest, RoundsTheSidesUpToWholeBlocks) {
     EXPECT_EQ(translucent.unpack()[7 * 8 + 7], (Rgba{0, 0, 0, 0}));
 }
 
+TEST(PackedPictureTest, TellsTheBlocksThatUnpackToClearPixelsAlone) {
+    // A glow over a clear margin: blocks wholly inside or outside it, and blocks on its edge.
+    const Picture glow = glowOverGradient(64, 40);
+    const PackedPicture packed = PackedPicture::pack(glow.pixels, glow.width, glow.height);
+    const std::vector<Rgba> pixels = packed.unpack();
+    const std::vector<bool> clear = packed.clearBlocks();
+    ASSERT_EQ(clear.size(), 16 * 10);
+    EXPECT_GT(std::ranges::count(clear, true), 0);
+    EXPECT_GT(std::ranges::count(clear, false), 0);
+    for (int block = 0; block < 160; ++block) {
+        bool allClear = true;
+        for (int texel = 0; texel < 16; ++texel)
+            allClear = allClear && pixels[(block / 16 * 4 + texel / 4) * 64 + block % 16 * 4 + texel % 4] == Rgba{};
+        EXPECT_EQ(clear[block], allClear) << block;
+    }
+
+    // Blocks of which the GPU shows a pixel, though the ends of their alphas are both clear: a full one, or a colour
+    // that is added to what lies below.
+    const std::string file = PackedPicture::pack(std::vector<Rgba>(16), 4, 4).file();
+    ASSERT_TRUE(PackedPicture::parse(file)->clearBlocks().at(0));
+    const std::size_t blockAt = file.size() - 16;
+    const std::map<std::string, std::pair<std::size_t, char>> showing{
+        {"an alpha of the last index", {blockAt + 2, 7}},
+        {"a colour of its own", {blockAt + 8, 0x1F}},
+    };
+    for (const auto& [what, change] : showing) {
+        std::string changed = file;
+        changed[change.first] = change.second;
+        const std::optional<PackedPicture> picture = PackedPicture::parse(changed);
+        ASSERT_TRUE(picture) << what;
+        EXPECT_FALSE(picture->clearBlocks().at(0)) << what;
+    }
+
+    // Opaque blocks, and plain pixels, tell nothing.
+    EXPECT_TRUE(PackedPicture::pack(std::vector<Rgba>(16, Rgba{9, 9, 9, 255}), 4, 4).clearBlocks().empty());
+    EXPECT_TRUE(PackedPicture::plain(std::vector<Rgba>(16), 4, 4).clearBlocks().empty());
+}
+
 TEST(PackedPictureTest, ReadsItsOwnFilesAndNothingElse) {
     const Picture glow = glowOverGradient(16, 8);
     const std::string file = PackedPicture::pack(glow.pixels, 16, 8).file();
