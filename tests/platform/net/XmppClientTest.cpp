@@ -96,9 +96,12 @@ TEST_F(XmppClientTest, DropsDeepStanzasAndGivesUpAStreamWhoseStanzaGrowsWithoutE
     standIn.admit();
     chat.logIn(ann);
     ASSERT_EQ(next(), "login");
+    // The answer to the login's bind may still be on its way.
     std::vector<std::string> bodies;
-    chat.addEventListener(XmppClient::STANZA, this,
-                          [&](const XmppStanza& stanza) { bodies.push_back(stanza.child("body").text); });
+    chat.addEventListener(XmppClient::STANZA, this, [&](const XmppStanza& stanza) {
+        if (stanza.name == "message")
+            bodies.push_back(stanza.child("body").text);
+    });
     std::string error;
     chat.addEventListener(XmppClient::ERROR, this, [&](const XmppError& given) { error = given.errorCondition; });
 
