@@ -1,23 +1,17 @@
 #include "Dribble.h"
 
-#include "platform/core/Codecs.h"
+#include "TlsWorker.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/posix/stream_descriptor.hpp>
-#include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <iostream>
 #include <list>
 
 namespace hd {
@@ -135,11 +129,7 @@ private:
 
 Dribble::Dribble(int port, const std::vector<std::string>& addresses, int perAddress) {
     const auto start = Clock::now();
-    worker_ = std::make_unique<server::ChildProcess>(std::vector<std::string>{
-        std::filesystem::read_symlink("/proc/self/exe"), std::string(WORKER), std::to_string(port),
-        fmt::format("{}", fmt::join(addresses, ",")), std::to_string(perAddress)});
-    if (worker_->readLine(std::chrono::minutes(2)) != "open")
-        throw std::runtime_error("The dribbling worker could not open its connections.");
+    worker_ = startTlsWorker(WORKER, port, addresses, perAddress);
     openingTime_ = std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -154,43 +144,24 @@ std::string Dribble::progress() {
 }
 
 int Dribble::work(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3)
+    const std::optional<TlsWorkerOrders> orders = tlsWorkerOrders(arguments);
+    if (!orders)
         return EXIT_FAILURE;
     asio::io_context io(1);
-    asio::ssl::context tls(asio::ssl::context::tls_client);
-    tls.set_verify_mode(asio::ssl::verify_none);
-    const Tcp::endpoint target(asio::ip::address_v4::loopback(),
-                               static_cast<std::uint16_t>(parseInt(arguments[0]).value_or(0)));
-    const int perAddress = parseInt(arguments[2]).value_or(0);
+    asio::ssl::context tls = trustingTlsClient();
     Counts counts;
     std::list<Dribbler> dribblers;
-    for (const std::string_view address : split(arguments[1], ',')) {
-        for (int i = 0; i < perAddress; ++i)
-            dribblers.emplace_back(io, tls, target, asio::ip::make_address_v4(std::string(address)), counts).start();
-    }
+    for (const asio::ip::address_v4& from : orders->from)
+        dribblers.emplace_back(io, tls, orders->target, from, counts).start();
 
-    // The benchmark speaks on our standard input.
-    asio::posix::stream_descriptor input(io, dup(STDIN_FILENO));
-    asio::streambuf commands;
+    BenchmarkCommands commands(
+        io, [&] { return fmt::format("{} handshakes so far, {} dribbling now", counts.handshakes, counts.dribbling); });
     bool isOpen = false;
-    std::function<void()> readCommand = [&] {
-        asio::async_read_until(input, commands, '\n', [&](ErrorCode error, std::size_t) {
-            std::string command;
-            std::istream(&commands) >> command;
-            if (error || command == "stop")
-                return io.stop();
-            std::cout << fmt::format("{} handshakes so far, {} dribbling now", counts.handshakes, counts.dribbling)
-                      << "\n"
-                      << std::flush;
-            readCommand();
-        });
-    };
-    readCommand();
     asio::steady_timer check(io);
     std::function<void()> checkOpen = [&] {
         if (!isOpen && counts.tried >= static_cast<long>(dribblers.size())) {
             isOpen = true;
-            std::cout << "open\n" << std::flush;
+            commands.open();
         }
         check.expires_after(std::chrono::milliseconds(100));
         check.async_wait([&](ErrorCode) { checkOpen(); });

@@ -1,19 +1,15 @@
 #include "IdleLinks.h"
 
+#include "TlsWorker.h"
 #include "platform/core/Codecs.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <unistd.h>
 
-#include <iostream>
 #include <list>
 
 namespace hd {
@@ -80,13 +76,8 @@ private:
 
 } // namespace
 
-IdleLinks::IdleLinks(int port, const std::vector<std::string>& addresses, int perAddress) {
-    worker_ = std::make_unique<server::ChildProcess>(std::vector<std::string>{
-        std::filesystem::read_symlink("/proc/self/exe"), std::string(WORKER), std::to_string(port),
-        fmt::format("{}", fmt::join(addresses, ",")), std::to_string(perAddress)});
-    if (worker_->readLine(std::chrono::minutes(2)) != "open")
-        throw std::runtime_error("The worker could not open its idle links.");
-}
+IdleLinks::IdleLinks(int port, const std::vector<std::string>& addresses, int perAddress)
+    : worker_(startTlsWorker(WORKER, port, addresses, perAddress)) {}
 
 IdleLinks::~IdleLinks() {
     worker_->writeLine("stop");
@@ -99,41 +90,23 @@ int IdleLinks::idle() {
 }
 
 int IdleLinks::work(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3)
+    const std::optional<TlsWorkerOrders> orders = tlsWorkerOrders(arguments);
+    if (!orders)
         return EXIT_FAILURE;
     asio::io_context io(1);
-    asio::ssl::context tls(asio::ssl::context::tls_client);
-    tls.set_verify_mode(asio::ssl::verify_none);
-    const Tcp::endpoint target(asio::ip::address_v4::loopback(),
-                               static_cast<std::uint16_t>(parseInt(arguments[0]).value_or(0)));
-    const int perAddress = parseInt(arguments[2]).value_or(0);
+    asio::ssl::context tls = trustingTlsClient();
     Counts counts;
     std::list<Link> links;
-    for (const std::string_view address : split(arguments[1], ',')) {
-        for (int i = 0; i < perAddress; ++i)
-            links.emplace_back(io, tls, counts).start(target, asio::ip::make_address_v4(std::string(address)));
-    }
+    for (const asio::ip::address_v4& from : orders->from)
+        links.emplace_back(io, tls, counts).start(orders->target, from);
 
-    // The benchmark speaks on our standard input.
-    asio::posix::stream_descriptor input(io, dup(STDIN_FILENO));
-    asio::streambuf commands;
-    std::function<void()> readCommand = [&] {
-        asio::async_read_until(input, commands, '\n', [&](ErrorCode error, std::size_t) {
-            std::string command;
-            std::istream(&commands) >> command;
-            if (error || command == "stop")
-                return io.stop();
-            std::cout << counts.idle << "\n" << std::flush;
-            readCommand();
-        });
-    };
+    BenchmarkCommands commands(io, [&] { return std::to_string(counts.idle); });
     bool isOpen = false;
     while (!io.stopped()) {
         io.run_one();
         if (!isOpen && counts.done >= static_cast<long>(links.size())) {
             isOpen = true;
-            std::cout << "open\n" << std::flush;
-            readCommand();
+            commands.open();
         }
     }
     return EXIT_SUCCESS;
