@@ -45,6 +45,9 @@ protected:
 
     /// Others at Ann's address use up its allowance of wrong passwords at rooms, then at accounts.
     void guessFromHome(const std::string& roomId) {
+        guessedRoom_ = roomId;
+        spender_ = web.signUp("Spender");
+        spendersRooms_.emplace(server, spender_, HOME);
         std::vector<Identity> guessers;
         for (int name = 0; name < 11; ++name) {
             guessers.push_back(web.signUp(fmt::format("Neighbour{}", name)));
@@ -58,6 +61,23 @@ protected:
                 neighbour.call("authenticateUser", accountOf({guesser.name, makeUuid()}));
         }
     }
+
+    /// The address is forgiven a wrong password every few seconds: spends again what has been forgiven since
+    /// `guessFromHome`, so that a slow run finds the address as spent as a quick one.
+    void keepHomeSpent() {
+        for (int guess = 0; result(spendersRooms_->enter(guessedRoom_, "guess")) == "1 wrong_password"; ++guess)
+            ASSERT_LT(guess, 20);
+        WebProbe accounts(server, HOME);
+        for (int guess = 0; outcome(accounts.call("authenticateUser", accountOf({spender_.name, makeUuid()}))) ==
+                            "401 bad_credentials";
+             ++guess)
+            ASSERT_LT(guess, 20);
+    }
+
+private:
+    std::string guessedRoom_;
+    Identity spender_;
+    std::optional<RoomsProbe> spendersRooms_;
 };
 
 TEST_F(DevicePassTest, ADeviceThatHasSignedInBeforeGetsPastItsNeighboursGuesses) {
@@ -89,10 +109,12 @@ TEST_F(DevicePassTest, ADeviceThatHasSignedInBeforeGetsPastItsNeighboursGuesses)
     };
     for (const auto& [player, backend, rooms, chat] : cases) {
         SCOPED_TRACE(player.name + " " + player.devicePass);
+        keepHomeSpent();
         EXPECT_EQ(signIn(player, HOME), fmt::format("{}, {}, {}", backend, rooms, chat));
     }
 
     // Signed in with it, the player gets into a room that the neighbour has guessed at; the neighbour does not.
+    keepHomeSpent();
     EXPECT_EQ(result(neighbour.enter(room, "Boo")), "1 too_many_attempts");
     RoomsProbe annsRooms(server, annsDevice, HOME);
     EXPECT_EQ(result(annsRooms.enter(room, "Boo")), "0");
@@ -146,6 +168,7 @@ TEST_F(DevicePassTest, ANewPlayerIsMadeWhereGuessersHaveSpentTheAddressesAllowan
     const WebReply created = home.call("createUser", accountOf(newcomer));
     ASSERT_EQ(outcome(created), "200");
     EXPECT_EQ(ChatProbe(server, HOME).registerAccount(newcomer), "ok");
+    keepHomeSpent();
     EXPECT_EQ(signIn(newcomer, HOME), "429 too_many_attempts, 1 too_many_attempts, not-authorized");
     newcomer.devicePass = created.json()["devicePass"].asString().value_or("");
     EXPECT_EQ(signIn(newcomer, HOME), "200, 0, ok");
