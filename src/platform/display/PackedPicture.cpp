@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -388,17 +389,28 @@ bool isClearBlock(std::string_view bytes, std::size_t at) {
     return true;
 }
 
-/// The squares of `clear` blocks, `columns` to a row, that are shown, as rectangles of pixels.
-std::vector<PackedPicture::Area> shownPartsOf(const std::vector<bool>& clear, int columns, int rows) {
+/// Whether every pixel of a block of colour and alpha unpacks fully opaque. Only an alpha that the block gives as such
+/// counts, never one between its ends, which a GPU may round otherwise.
+bool isOpaqueBlock(std::string_view bytes, std::size_t at) {
+    const int first = static_cast<std::uint8_t>(bytes[at]);
+    const int second = static_cast<std::uint8_t>(bytes[at + 1]);
+    const bool sixBetween = first <= second;
+    const std::uint64_t indices = readBits(bytes, at + 2, 6);
+    for (int texel = 0; texel < TEXELS; ++texel) {
+        const auto index = indices >> (3 * texel) & 7;
+        const bool opaque = (index == 0 && first == 0xFF) || (index == 1 && second == 0xFF) ||
+                            (sixBetween && index == 7) || (sixBetween && index < 6 && first == 0xFF && second == 0xFF);
+        if (!opaque)
+            return false;
+    }
+    return true;
+}
+
+/// The squares of SQUARE_BLOCKS blocks, `columns` blocks to a row, for which `takes` holds, joined into as few
+/// rectangles of pixels as their runs make.
+std::vector<PackedPicture::Area> joinSquares(int columns, int rows,
+                                             const std::function<bool(int squareColumn, int squareRow)>& takes) {
     constexpr int SQUARE = PackedPicture::SQUARE_BLOCKS;
-    const auto shows = [&](int squareColumn, int squareRow) {
-        for (int row = std::max(0, squareRow * SQUARE - 1); row <= std::min(rows - 1, (squareRow + 1) * SQUARE); ++row)
-            for (int column = std::max(0, squareColumn * SQUARE - 1);
-                 column <= std::min(columns - 1, (squareColumn + 1) * SQUARE); ++column)
-                if (!clear[static_cast<std::size_t>(row) * columns + column])
-                    return true;
-        return false;
-    };
     const int width = columns * BLOCK;
     const int height = rows * BLOCK;
     std::vector<PackedPicture::Area> parts;
@@ -410,7 +422,7 @@ std::vector<PackedPicture::Area> shownPartsOf(const std::vector<bool>& clear, in
         std::map<std::pair<int, int>, std::size_t> next;
         for (int column = 0; column * SQUARE < columns;) {
             int end = column;
-            while (end * SQUARE < columns && shows(end, row))
+            while (end * SQUARE < columns && takes(end, row))
                 ++end;
             if (end == column) {
                 ++column;
@@ -431,12 +443,41 @@ std::vector<PackedPicture::Area> shownPartsOf(const std::vector<bool>& clear, in
     return parts;
 }
 
+/// Whether some block of a square, or beside it, is `marked`; a block beyond the picture counts as marked when
+/// `beyond`.
+bool nearSquare(const std::vector<bool>& marked, int columns, int rows, int squareColumn, int squareRow, bool beyond) {
+    constexpr int SQUARE = PackedPicture::SQUARE_BLOCKS;
+    const int firstRow = squareRow * SQUARE - 1;
+    const int firstColumn = squareColumn * SQUARE - 1;
+    for (int row = firstRow; row <= firstRow + SQUARE + 1; ++row)
+        for (int column = firstColumn; column <= firstColumn + SQUARE + 1; ++column) {
+            const bool inside = row >= 0 && row < rows && column >= 0 && column < columns;
+            if (inside ? marked[static_cast<std::size_t>(row) * columns + column] : beyond)
+                return true;
+        }
+    return false;
+}
+
+std::vector<bool> negated(std::vector<bool> marks) {
+    marks.flip();
+    return marks;
+}
+
 } // namespace
 
 PackedPicture::PackedPicture(int width, int height, Format format, std::string data)
     : width_(width), height_(height), format_(format), data_(std::move(data)) {
-    if (const std::vector<bool> clear = clearBlocks(); std::ranges::find(clear, true) != clear.end())
-        shownParts_ = shownPartsOf(clear, width_ / BLOCK, height_ / BLOCK);
+    const int columns = width_ / BLOCK;
+    const int rows = height_ / BLOCK;
+    if (const std::vector<bool> showing = negated(clearBlocks()); std::ranges::find(showing, false) != showing.end())
+        shownParts_ = joinSquares(
+            columns, rows, [&](int column, int row) { return nearSquare(showing, columns, rows, column, row, false); });
+    if (format_ == Format::Opaque)
+        opaqueParts_ = {{0, 0, width_, height_}};
+    else if (const std::vector<bool> seeThrough = negated(opaqueBlocks()); !seeThrough.empty())
+        opaqueParts_ = joinSquares(columns, rows, [&](int column, int row) {
+            return !nearSquare(seeThrough, columns, rows, column, row, true);
+        });
 }
 
 PackedPicture PackedPicture::pack(std::span<const Rgba> pixels, int width, int height) {
@@ -520,13 +561,21 @@ std::array<int, 2> PackedPicture::measure(const std::filesystem::path& file) {
 }
 
 std::vector<bool> PackedPicture::clearBlocks() const {
+    return eachBlock(isClearBlock);
+}
+
+std::vector<bool> PackedPicture::opaqueBlocks() const {
+    return eachBlock(isOpaqueBlock);
+}
+
+std::vector<bool> PackedPicture::eachBlock(bool (*holds)(std::string_view bytes, std::size_t at)) const {
     if (format_ != Format::Translucent)
         return {};
     const std::size_t blocks = static_cast<std::size_t>(width_ / BLOCK) * static_cast<std::size_t>(height_ / BLOCK);
-    std::vector<bool> clear(blocks);
+    std::vector<bool> marks(blocks);
     for (std::size_t block = 0; block < blocks; ++block)
-        clear[block] = isClearBlock(data_, block * blockBytesOf(format_));
-    return clear;
+        marks[block] = holds(data_, block * blockBytesOf(format_));
+    return marks;
 }
 
 bool PackedPicture::opaque() const {

@@ -60,6 +60,8 @@ public:
     /// For each block, row by row, whether all of its pixels are clear, of no colour and no alpha: read from the blocks
     /// without unpacking the picture. Empty for plain pixels, and for blocks that hold no alpha.
     std::vector<bool> clearBlocks() const;
+    /// The same for blocks of which every pixel is fully opaque; empty where the blocks hold no alpha.
+    std::vector<bool> opaqueBlocks() const;
 
     /// A rectangle of pixels.
     struct Area {
@@ -72,15 +74,23 @@ public:
     /// beyond: so what lies outside adds nothing to what the picture is drawn over. Found as the picture is packed or
     /// read, on the thread that does that; nothing where no block is clear.
     const std::optional<std::vector<Area>>& shownParts() const { return shownParts_; }
+    /// The parts within which every pixel is fully opaque, in the same squares, of which neither a block nor one beside
+    /// it lets anything through: filtering there reads opaque pixels alone, so the picture hides what it is drawn over.
+    /// The whole picture when its blocks hold no alpha; nothing for plain pixels.
+    const std::vector<Area>& opaqueParts() const { return opaqueParts_; }
 
 private:
     PackedPicture(int width, int height, Format format, std::string data);
+
+    /// For each block of colour and alpha, row by row, whether it `holds`, as told from its bytes at `at`.
+    std::vector<bool> eachBlock(bool (*holds)(std::string_view bytes, std::size_t at)) const;
 
     int width_ = 0;
     int height_ = 0;
     Format format_ = Format::Opaque;
     std::string data_;
     std::optional<std::vector<Area>> shownParts_;
+    std::vector<Area> opaqueParts_;
 };
 
 } // namespace hd

@@ -3,13 +3,19 @@
 #include "platform/display/DrawList.h"
 #include "platform/display/TextureSource.h"
 
+#include <map>
 #include <numeric>
+#include <optional>
 
 namespace hd {
 namespace {
 
 /// In pixels of the texture: the least that is drawn in its shown parts alone.
 constexpr double TRIMMED_AREA = 64 * 64;
+/// In pixels of the target: the least of a picture that pictures drawn later may hide in part.
+constexpr double HIDDEN_AREA = 64 * 64;
+/// The side, in pixels of the target, of the squares in which hidden pixels are found.
+constexpr int CELL = 8;
 
 struct Corner {
     Point position;
@@ -117,6 +123,48 @@ Rect wholePixels(const Rect& box) {
     return Rect::between(std::floor(box.x), std::floor(box.y), std::ceil(box.right()), std::ceil(box.bottom()));
 }
 
+/// The parts of `below` that `hidden` cells, `columns` to a row, do not cover, in rectangles of pixels; nothing where
+/// they cover none of it.
+std::optional<std::vector<Rect>> unhidden(const Rect& below, const std::vector<bool>& hidden, int columns) {
+    const int rows = static_cast<int>(hidden.size()) / columns;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(below.x / CELL)));
+    const int endColumn = std::min(columns, static_cast<int>(std::ceil(below.right() / CELL)));
+    const int endRow = std::min(rows, static_cast<int>(std::ceil(below.bottom() / CELL)));
+    std::vector<Rect> parts;
+    bool cut = false;
+    // The parts that the last row of cells ended, by their first and last column: a run below takes them further.
+    std::map<std::pair<int, int>, std::size_t> open;
+    for (int row = std::max(0, static_cast<int>(std::floor(below.y / CELL))); row < endRow; ++row) {
+        const double top = std::max(below.y, static_cast<double>(row * CELL));
+        const double bottom = std::min(below.bottom(), static_cast<double>((row + 1) * CELL));
+        std::map<std::pair<int, int>, std::size_t> next;
+        for (int column = firstColumn; column < endColumn;) {
+            if (hidden[static_cast<std::size_t>(row) * columns + column]) {
+                cut = true;
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < endColumn && !hidden[static_cast<std::size_t>(row) * columns + end])
+                ++end;
+            if (const auto above = open.find({column, end}); above != open.end()) {
+                parts[above->second].height = bottom - parts[above->second].y;
+                next.insert(*above);
+            } else {
+                const double left = std::max(below.x, static_cast<double>(column * CELL));
+                const double right = std::min(below.right(), static_cast<double>(end * CELL));
+                next.emplace(std::pair(column, end), parts.size());
+                parts.push_back(Rect::between(left, top, right, bottom));
+            }
+            column = end;
+        }
+        open = std::move(next);
+    }
+    if (!cut)
+        return std::nullopt;
+    return parts;
+}
+
 } // namespace
 
 RenderBatch::Saved::Saved(RenderBatch& batch) : batch_(batch) {
@@ -172,6 +220,11 @@ void RenderBatch::draw(const Texture& texture, const Rect& area, const Paint& pa
     // Turned or cut by a turned clip, the edges between parts would meet where rounding may leave a pixel out or take
     // it twice. A small picture, as a particle's, gains too little for a look through all parts of its atlas.
     const bool upright = transform().b == 0 && transform().c == 0 && state().edges == 0;
+    const std::size_t drawnBefore = drawn_;
+    const bool hiding = upright && pass_ == Pass::Direct && paint.blend == Blend::Normal &&
+                        Pixel::of(paint.color, paint.alpha * state().alpha).a == 0xFF;
+    if (hiding)
+        noteHiding(texture, placed, drawnBefore);
     if (!parts || !upright || region.width * region.height < TRIMMED_AREA)
         return addQuad(texture.source_, placed, region, paint);
 
@@ -185,6 +238,93 @@ void RenderBatch::draw(const Texture& texture, const Rect& area, const Paint& pa
             addQuad(texture.source_, area, texels, paint);
         }
     }
+}
+
+void RenderBatch::noteHiding(const Texture& texture, const Rect& placed, std::size_t drawnBefore) {
+    const TextureSource& source = *texture.source_;
+    const Rect& region = texture.region_;
+    const auto hide = [&](const Rect& box) {
+        // Whole pixels alone, so that what is left below meets what hides it at no pixel's centre.
+        const Rect shown = transform().apply(box).intersection(state().clipBox);
+        const Rect pixels = Rect::between(std::ceil(shown.x), std::ceil(shown.y), std::floor(shown.right()),
+                                          std::floor(shown.bottom()));
+        if (pixels.width >= CELL && pixels.height >= CELL)
+            hiders_.push_back({drawnBefore, pixels});
+    };
+    if (source.opaque())
+        return hide(placed);
+    const std::vector<Rect>* parts = source.opaqueParts();
+    if (!parts)
+        return;
+    const auto across = [&](double x) { return placed.x + (x - region.x) * placed.width / region.width; };
+    const auto down = [&](double y) { return placed.y + (y - region.y) * placed.height / region.height; };
+    for (const Rect& part : *parts)
+        if (const Rect texels = part.intersection(region); !texels.empty())
+            hide(Rect::between(across(texels.x), down(texels.y), across(texels.right()), down(texels.bottom())));
+}
+
+void RenderBatch::finish() {
+    const int columns = static_cast<int>(std::ceil(target_.width / CELL));
+    const int rows = static_cast<int>(std::ceil(target_.height / CELL));
+    std::vector<bool> hidden(static_cast<std::size_t>(columns) * rows);
+    // From the last picture to the first, each is cut by what all those after it hide.
+    std::vector<std::optional<std::vector<Rect>>> kept(beneath_.size());
+    auto hider = hiders_.rbegin();
+    bool anyHidden = false;
+    for (std::size_t below = beneath_.size(); below-- > 0;) {
+        for (; hider != hiders_.rend() && hider->drawn > beneath_[below].drawn; ++hider) {
+            const Rect& box = hider->box;
+            const int right = std::min(columns, static_cast<int>(std::floor(box.right() / CELL)));
+            const int bottom = std::min(rows, static_cast<int>(std::floor(box.bottom() / CELL)));
+            for (int row = std::max(0, static_cast<int>(std::ceil(box.y / CELL))); row < bottom; ++row)
+                for (int column = std::max(0, static_cast<int>(std::ceil(box.x / CELL))); column < right; ++column)
+                    hidden[static_cast<std::size_t>(row) * columns + column] = true;
+            anyHidden = true;
+        }
+        if (anyHidden)
+            kept[below] = unhidden(beneath_[below].box, hidden, columns);
+    }
+    if (std::ranges::any_of(kept, [](const auto& parts) { return parts.has_value(); }))
+        keepOnly(kept);
+    beneath_.clear();
+    hiders_.clear();
+}
+
+void RenderBatch::keepOnly(const std::vector<std::optional<std::vector<Rect>>>& kept) {
+    std::vector<DrawList::Vertex> vertices;
+    vertices.reserve(list_.vertices.size());
+    std::size_t vertex = 0;
+    std::size_t next = 0;
+    for (DrawList::Call& call : list_.calls) {
+        const std::size_t end = vertex + call.vertexCount;
+        const std::size_t first = vertices.size();
+        while (vertex < end) {
+            const bool starts = next < beneath_.size() && beneath_[next].firstVertex == vertex;
+            if (!starts || !kept[next]) {
+                next += starts ? 1 : 0;
+                vertices.push_back(list_.vertices[vertex++]);
+                continue;
+            }
+            const Beneath& quad = beneath_[next];
+            const Point scale{(quad.farTexel.x - quad.texel.x) / (quad.farPosition.x - quad.position.x),
+                              (quad.farTexel.y - quad.texel.y) / (quad.farPosition.y - quad.position.y)};
+            const Pixel color = list_.vertices[vertex].color;
+            for (const Rect& part : *kept[next]) {
+                const auto corners = part.corners();
+                for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+                    const Point at = corners[corner];
+                    vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), color,
+                                        static_cast<float>(quad.texel.x + (at.x - quad.position.x) * scale.x),
+                                        static_cast<float>(quad.texel.y + (at.y - quad.position.y) * scale.y)});
+                }
+            }
+            vertex += quad.vertices;
+            ++next;
+        }
+        call.vertexCount = static_cast<int>(vertices.size() - first);
+    }
+    list_.vertices = std::move(vertices);
+    std::erase_if(list_.calls, [](const DrawList::Call& call) { return call.vertexCount == 0; });
 }
 
 void RenderBatch::fill(const Rect& area, const Paint& paint) {
@@ -276,8 +416,12 @@ void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Re
 
     const bool opaque = pass_ == Pass::Direct && color.a == 0xFF && (!source || source->opaque());
     const bool upright = matrix.b == 0 && matrix.c == 0 && edgeCount == 0;
-    if (opaque && upright && box.contains(target_) && clipBox.contains(target_))
+    if (opaque && upright && box.contains(target_) && clipBox.contains(target_)) {
         list_.clear();
+        beneath_.clear();
+        hiders_.clear();
+    }
+    const std::size_t drawn = drawn_++;
 
     const auto [route, mix] = PASSES[static_cast<std::size_t>(pass_)];
     // Cut in the target's pixels, then moved to the box's place in the layer, or read from there.
@@ -294,17 +438,23 @@ void RenderBatch::addQuad(const std::shared_ptr<TextureSource>& source, const Re
     std::ranges::transform(area.corners(), texels.corners(), quad.begin(), [&](Point corner, Point place) {
         return Corner{transform().apply(corner), place};
     });
-    if (edgeCount == 0 && clipBox.contains(box))
-        return appendPolygon(list_, {source, route, mix}, toLayer(quad), color);
-
-    std::vector<Corner> polygon(quad.begin(), quad.end());
-    cut(polygon, {1, 0}, clipBox.x);
-    cut(polygon, {0, 1}, clipBox.y);
-    cut(polygon, {-1, 0}, -clipBox.right());
-    cut(polygon, {0, -1}, -clipBox.bottom());
-    for (const Edge& edge : edges_)
-        cut(polygon, edge.normal, edge.offset);
-    appendPolygon(list_, {source, route, mix}, toLayer(polygon), color);
+    const std::size_t firstVertex = list_.vertices.size();
+    if (edgeCount == 0 && clipBox.contains(box)) {
+        appendPolygon(list_, {source, route, mix}, toLayer(quad), color);
+    } else {
+        std::vector<Corner> polygon(quad.begin(), quad.end());
+        cut(polygon, {1, 0}, clipBox.x);
+        cut(polygon, {0, 1}, clipBox.y);
+        cut(polygon, {-1, 0}, -clipBox.right());
+        cut(polygon, {0, -1}, -clipBox.bottom());
+        for (const Edge& edge : edges_)
+            cut(polygon, edge.normal, edge.offset);
+        appendPolygon(list_, {source, route, mix}, toLayer(polygon), color);
+    }
+    const Rect shown = box.intersection(clipBox);
+    if (pass_ == Pass::Direct && upright && shown.width * shown.height >= HIDDEN_AREA)
+        beneath_.push_back({drawn, firstVertex, list_.vertices.size() - firstVertex, shown, quad[0].position,
+                            quad[0].texel, quad[2].position, quad[2].texel});
 }
 
 } // namespace hd

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,9 @@ struct Paint {
     Blend blend = Blend::Normal;
 };
 
-/// What display objects draw through. It cuts away what cannot be seen and gathers neighbours that share a texture
-/// into one draw call; clipping, tinting and additive blending do not end a call.
+/// What display objects draw through. It cuts away what cannot be seen, the parts of large pictures that opaque ones
+/// drawn later hide among it, and gathers neighbours that share a texture into one draw call; clipping, tinting and
+/// additive blending do not end a call.
 class RenderBatch {
 public:
     /// Puts the batch's coordinates, alpha and clipping back as they were when it goes out of scope.
@@ -61,6 +63,9 @@ public:
     void drawWithHoles(const std::function<void()>& content, const std::function<void()>& holes,
                        std::span<const Rect> holeAreas);
 
+    /// Leaves out what opaque pictures drawn later hide, once everything has been drawn.
+    void finish();
+
 private:
     enum class Pass { Direct, LayerWipe, Layer, LayerErase, LayerResult };
 
@@ -77,7 +82,31 @@ private:
         std::size_t edges = 0; ///< how many of edges_ cut further, for clips that are turned
     };
 
+    /// A large picture drawn straight to the target, which pictures drawn later may hide in part.
+    struct Beneath {
+        std::size_t drawn; ///< how many quads came before it
+        std::size_t firstVertex;
+        std::size_t vertices; ///< as many as its corners, once it is clipped, make
+        Rect box;             ///< in pixels, as far as it is shown
+        /// Two opposite corners, in pixels and in texels, from which every point between is placed.
+        Point position;
+        Point texel;
+        Point farPosition;
+        Point farTexel;
+    };
+
+    /// Pixels that every picture drawn after the first `drawn` quads covers, opaque.
+    struct Hider {
+        std::size_t drawn;
+        Rect box;
+    };
+
     const State& state() const { return states_.back(); }
+    /// Notes the pixels that a picture drawn at `placed` hides.
+    void noteHiding(const Texture& texture, const Rect& placed, std::size_t drawnBefore);
+    /// Draws each of beneath_ only in its `kept` parts, where it has any.
+    void keepOnly(const std::vector<std::optional<std::vector<Rect>>>& kept);
+
     /// `texels` are the pixels of the source that cover `area`.
     void addQuad(const std::shared_ptr<TextureSource>& source, const Rect& area, const Rect& texels,
                  const Paint& paint);
@@ -93,6 +122,9 @@ private:
     Pass pass_ = Pass::Direct;
     /// From the target to the layer, for the box being drawn through it.
     Point layerShift_;
+    std::size_t drawn_ = 0; ///< quads, since the batch began
+    std::vector<Beneath> beneath_;
+    std::vector<Hider> hiders_;
 };
 
 } // namespace hd

@@ -78,12 +78,12 @@ const float* sharesOf(std::span<const DrawList::Vertex> vertices, Size pixels, s
     return shares.data();
 }
 
-/// The parts of a picture that are shown, as the renderer keeps them.
-std::shared_ptr<const std::vector<Rect>> shownPartsOf(const PackedPicture& picture) {
-    if (!picture.shownParts())
+/// Parts of a picture, as the renderer keeps them.
+std::shared_ptr<const std::vector<Rect>> rectsOf(std::span<const PackedPicture::Area> areas) {
+    if (areas.empty())
         return nullptr;
     auto parts = std::make_shared<std::vector<Rect>>();
-    for (const auto& [x, y, width, height] : *picture.shownParts())
+    for (const auto& [x, y, width, height] : areas)
         parts->push_back(
             {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)});
     return parts;
@@ -236,7 +236,9 @@ void Renderer::upload(TextureSource& source, const PackedPicture& picture) {
         upload(source, Bitmap::unpacked(picture));
     else
         hold(source, std::move(texture), size, picture.opaque());
-    source.shownParts_ = shownPartsOf(picture);
+    if (picture.shownParts())
+        source.shownParts_ = rectsOf(*picture.shownParts());
+    source.opaqueParts_ = rectsOf(picture.opaqueParts());
 }
 
 void Renderer::hold(TextureSource& source, GpuTexture texture, Size pixels, bool opaque) {
@@ -245,6 +247,7 @@ void Renderer::hold(TextureSource& source, GpuTexture texture, Size pixels, bool
     source.context_ = context_;
     source.opaque_ = opaque;
     source.shownParts_.reset();
+    source.opaqueParts_.reset();
     source.changed_.reset();
     source.patches_.clear();
 }

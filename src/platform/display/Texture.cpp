@@ -169,6 +169,7 @@ Texture Texture::fromObject(DisplayObject& object, Size size, double scale) {
     RenderBatch batch(list, pixels);
     batch.concatenate(Matrix::scaling(scale, scale));
     object.render(batch);
+    batch.finish();
     return Texture(std::make_shared<TextureSource>(pixels, std::move(list)), scale).subTexture(Rect::of(size));
 }
 

@@ -11,6 +11,7 @@ void TextureSource::write(const Bitmap& patch, int x, int y) {
     changed_ = changed_ ? changed_->united(area) : area;
     opaque_ = opaque_ && patch.opaque();
     shownParts_.reset();
+    opaqueParts_.reset();
 }
 
 } // namespace hd

@@ -27,6 +27,9 @@ public:
     /// The parts of the pixels, in rectangles of pixels, beyond which every pixel is clear, with room to spare for
     /// filtering; none where that is not known.
     const std::vector<Rect>* shownParts() const { return shownParts_.get(); }
+    /// The parts within which every pixel is opaque and hides what lies below, filtered too; none where that is not
+    /// known. A texture that is opaque throughout hides everything below it.
+    const std::vector<Rect>* opaqueParts() const { return opaqueParts_.get(); }
 
     void write(const Bitmap& patch, int x, int y);
     /// For one whose recipe now makes pixels of that size.
@@ -51,6 +54,7 @@ private:
     Size uploadedSize_;
     std::weak_ptr<void> context_; ///< expires when the upload is lost
     std::shared_ptr<const std::vector<Rect>> shownParts_;
+    std::shared_ptr<const std::vector<Rect>> opaqueParts_;
 };
 
 } // namespace hd

@@ -122,6 +122,7 @@ int Screen::record(DisplayObject& root, std::optional<Rect> part) {
     batch.concatenate(stageToWindow());
     batch.clip(Rect::of(stageSize_));
     root.render(batch);
+    batch.finish();
     return static_cast<int>(list_.calls.size());
 }
 

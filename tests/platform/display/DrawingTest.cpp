@@ -23,6 +23,16 @@ Texture plain(int width, int height, Rgb color, double alpha = 1) {
     return Texture::fromBitmap(Bitmap(width, height, Pixel::of(color, alpha)));
 }
 
+/// The pixels that a list's triangles cover, counted once for each.
+double areaOf(const DrawList& list) {
+    double area = 0;
+    for (std::size_t corner = 0; corner + 2 < list.vertices.size(); corner += 3) {
+        const auto& [a, b, c] = std::tie(list.vertices[corner], list.vertices[corner + 1], list.vertices[corner + 2]);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 class DrawingTest : public testing::Test {
 protected:
     struct Probe {
@@ -328,14 +338,8 @@ TEST_F(DrawingTest, APackedPictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
         DrawList list;
         RenderBatch batch(list, {200, 200});
         image.render(batch);
-        double area = 0;
-        for (std::size_t corner = 0; corner + 2 < list.vertices.size(); corner += 3) {
-            const auto& [a, b, c] =
-                std::tie(list.vertices[corner], list.vertices[corner + 1], list.vertices[corner + 2]);
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
         image.removeFromParent();
-        return std::pair(screen, area);
+        return std::pair(screen, areaOf(list));
     };
     const auto [trimmed, trimmedArea] = seen(file);
     const auto [whole, wholeArea] = seen(plainFile);
@@ -350,6 +354,85 @@ TEST_F(DrawingTest, APackedPictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
         }
     EXPECT_LE(worst, 2);
     EXPECT_EQ(trimmed.at(64, 48).rgb(), RED) << "the dot is drawn";
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureDrawnLaterHidesIsLeftOutAndNothingChanges) {
+    // A red window in a frame of half-clear green over a clear margin, in flat colours that any GPU unpacks exactly.
+    constexpr int WIDTH = 160, HEIGHT = 128, FRAME = 16;
+    std::vector<PackedPicture::Rgba> pixels(WIDTH * HEIGHT);
+    for (int y = 8; y < HEIGHT - 8; ++y)
+        for (int x = 8; x < WIDTH - 8; ++x) {
+            const bool inside = x >= FRAME && x < WIDTH - FRAME && y >= FRAME && y < HEIGHT - FRAME;
+            pixels[y * WIDTH + x] =
+                inside ? PackedPicture::Rgba{0xFF, 0, 0, 0xFF} : PackedPicture::Rgba{0, 0x80, 0, 0x80};
+        }
+    const PackedPicture packed = PackedPicture::pack(pixels, WIDTH, HEIGHT);
+    const auto file = device.dataDirectory() / "window.ktx";
+    std::ofstream(file, std::ios::binary) << packed.file();
+    const auto plainFile = device.dataDirectory() / "plain.ktx";
+    std::ofstream(plainFile, std::ios::binary) << PackedPicture::plain(packed.unpack(), WIDTH, HEIGHT).file();
+    // Below it, a picture of which every pixel differs, enlarged between pixels. A clear corner keeps it from hiding.
+    Bitmap gradient(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            gradient.at(x, y) = Pixel::of(static_cast<Rgb>(x * 4 << 16 | y * 4 << 8 | 0x40));
+    gradient.at(0, 0) = {};
+    const Texture below = Texture::fromBitmap(gradient);
+    // The window's inner edge falls on whole pixels, where a cell of the hidden ones may begin.
+    constexpr double SCALE = 1.25;
+    // Squares of 16 pixels whose neighbouring blocks are all opaque too: 96 by 64 pixels of the window.
+    constexpr double HIDDEN_SQUARES = 96 * 64 * SCALE * SCALE;
+
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObject& window)> change;
+        bool hides;
+    };
+    const Case cases[]{
+        {"upright", [](DisplayObject&) {}, true},
+        {"faded", [](DisplayObject& window) { window.setAlpha(0.99); }, false},
+        {"turned", [](DisplayObject& window) { window.setRotation(0.01); }, false},
+        {"below the other", [](DisplayObject& window) { window.parent()->addChildAt(window, 0); }, false},
+    };
+    for (const auto& [what, change, hides] : cases) {
+        SCOPED_TRACE(what);
+        const auto seen = [&](const std::filesystem::path& shown) {
+            auto& under = stage.add<Image>(below);
+            under.setScale(3.1);
+            under.setPosition(1.4, 2.2);
+            auto& window = stage.add<Image>(load(shown));
+            window.setScale(SCALE);
+            window.setPosition(20, 28);
+            change(window);
+            // What a picture hides is known once it is on the GPU, which the first frame that shows it puts there.
+            device.screenshot();
+            const Bitmap screen = device.screenshot();
+            DrawList list;
+            RenderBatch batch(list, {200, 200});
+            stage.render(batch);
+            batch.finish();
+            stage.removeChildren();
+            return std::pair(screen, areaOf(list));
+        };
+        const auto [trimmed, trimmedArea] = seen(file);
+        const auto [whole, wholeArea] = seen(plainFile);
+        // The squares that hide, less the whole pixels and cells that they wholly cover.
+        if (hides) {
+            EXPECT_GT(wholeArea - trimmedArea, 0.6 * HIDDEN_SQUARES);
+            EXPECT_LE(wholeArea - trimmedArea, HIDDEN_SQUARES);
+        } else {
+            EXPECT_NEAR(wholeArea, trimmedArea, 0.5);
+        }
+        // Unpacked by the GPU, the blocks may round a colour otherwise; a hole would show the gradient or nothing.
+        int worst = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Pixel one = trimmed.at(x, y), other = whole.at(x, y);
+                worst =
+                    std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            }
+        EXPECT_LE(worst, 2);
+    }
 }
 
 TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace hd {
@@ -30,6 +31,16 @@ Picture glowOverGradient(int width, int height) {
                                 channel(255)};
         }
     return picture;
+}
+
+/// Whether every pixel of a block, counted row by row in a picture `width` pixels wide, is `such`.
+bool wholeBlockIs(const std::vector<Rgba>& pixels, int width, int block, const std::function<bool(const Rgba&)>& such) {
+    const int columns = width / 4;
+    for (int texel = 0; texel < 16; ++texel)
+        if (!such(pixels[static_cast<std::size_t>(block / columns * 4 + texel / 4) * width + block % columns * 4 +
+                         texel % 4]))
+            return false;
+    return true;
 }
 
 int worstDifference(const Rgba& one, const Rgba& other) {
@@ -89,12 +100,9 @@ TEST(PackedPictureTest, TellsTheBlocksThatUnpackToClearPixelsAlone) {
     ASSERT_EQ(clear.size(), 16 * 10);
     EXPECT_GT(std::ranges::count(clear, true), 0);
     EXPECT_GT(std::ranges::count(clear, false), 0);
-    for (int block = 0; block < 160; ++block) {
-        bool allClear = true;
-        for (int texel = 0; texel < 16; ++texel)
-            allClear = allClear && pixels[(block / 16 * 4 + texel / 4) * 64 + block % 16 * 4 + texel % 4] == Rgba{};
-        EXPECT_EQ(clear[block], allClear) << block;
-    }
+    for (int block = 0; block < 160; ++block)
+        EXPECT_EQ(clear[block], wholeBlockIs(pixels, 64, block, [](const Rgba& pixel) { return pixel == Rgba{}; }))
+            << block;
 
     // Blocks of which the GPU shows a pixel, though the ends of their alphas are both clear: a full one, or a colour
     // that is added to what lies below.
@@ -116,6 +124,64 @@ TEST(PackedPictureTest, TellsTheBlocksThatUnpackToClearPixelsAlone) {
     // Opaque blocks, and plain pixels, tell nothing.
     EXPECT_TRUE(PackedPicture::pack(std::vector<Rgba>(16, Rgba{9, 9, 9, 255}), 4, 4).clearBlocks().empty());
     EXPECT_TRUE(PackedPicture::plain(std::vector<Rgba>(16), 4, 4).clearBlocks().empty());
+}
+
+TEST(PackedPictureTest, TellsTheBlocksAndPartsThatHideWhatLiesBelow) {
+    const Picture glow = glowOverGradient(64, 40);
+    const PackedPicture packed = PackedPicture::pack(glow.pixels, glow.width, glow.height);
+    const std::vector<Rgba> pixels = packed.unpack();
+    const std::vector<bool> opaque = packed.opaqueBlocks();
+    ASSERT_EQ(opaque.size(), 16 * 10);
+    EXPECT_GT(std::ranges::count(opaque, true), 0);
+    // An alpha that the block gives as a step between its ends is not taken as opaque, as a GPU may round it.
+    for (int block = 0; block < 160; ++block)
+        if (!wholeBlockIs(pixels, 64, block, [](const Rgba& pixel) { return pixel[3] == 0xFF; }))
+            EXPECT_FALSE(opaque[block]) << block;
+
+    // Alphas as the block gives them: its two ends, then the index of each pixel.
+    const std::string file = PackedPicture::pack(std::vector<Rgba>(16, Rgba{0, 0, 0, 0x80}), 4, 4).file();
+    const std::size_t blockAt = file.size() - 16;
+    struct Case {
+        const char* what;
+        std::uint8_t first, second, index;
+        bool opaque;
+    };
+    const Case cases[]{
+        {"a step between two opaque ends", 0xFF, 0xFF, 0x03, true},
+        {"the first end, of eight steps", 0xFF, 0x10, 0x00, true},
+        {"the second end, of six steps", 0x10, 0xFF, 0x01, true},
+        {"the full alpha of six steps", 0x10, 0x20, 0xFF, true},
+        {"a step between an end of 255 and one of 254", 0xFF, 0xFE, 0x92, false},
+        {"the clear alpha of six steps", 0xFF, 0xFF, 0xB6, false},
+    };
+    for (const auto& [what, first, second, index, isOpaque] : cases) {
+        std::string changed = file;
+        changed[blockAt] = static_cast<char>(first);
+        changed[blockAt + 1] = static_cast<char>(second);
+        // The same index for all sixteen pixels: three bits each, in a pattern that repeats every three bytes.
+        const std::uint32_t pattern =
+            index | index << 3 | index << 6 | index << 9 | index << 12 | index << 15 | index << 18 | index << 21;
+        for (int byte = 0; byte < 6; ++byte)
+            changed[blockAt + 2 + byte] = static_cast<char>(pattern >> (8 * (byte % 3)) & 0xFF);
+        const std::optional<PackedPicture> picture = PackedPicture::parse(changed);
+        ASSERT_TRUE(picture) << what;
+        EXPECT_EQ(picture->opaqueBlocks().at(0), isOpaque) << what;
+        if (isOpaque)
+            EXPECT_EQ(picture->unpack()[5][3], 0xFF) << what;
+    }
+
+    // A part is a square whose blocks and neighbours are all opaque. Blocks without alpha hide everywhere.
+    Picture framed{64, 64, std::vector<Rgba>(64 * 64, Rgba{0, 0, 0, 0x80})};
+    for (int y = 4; y < 60; ++y)
+        for (int x = 4; x < 60; ++x)
+            framed.at(x, y) = {0xFF, 0, 0, 0xFF};
+    const auto parts = PackedPicture::pack(framed.pixels, 64, 64).opaqueParts();
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(std::tie(parts[0].x, parts[0].y, parts[0].width, parts[0].height), std::tuple(16, 16, 32, 32));
+    const auto whole = PackedPicture::pack(std::vector<Rgba>(16 * 8, Rgba{9, 9, 9, 255}), 16, 8).opaqueParts();
+    ASSERT_EQ(whole.size(), 1);
+    EXPECT_EQ(std::tie(whole[0].width, whole[0].height), std::tuple(16, 8));
+    EXPECT_TRUE(PackedPicture::plain(framed.pixels, 64, 64).opaqueParts().empty());
 }
 
 TEST(PackedPictureTest, ReadsItsOwnFilesAndNothingElse) {
