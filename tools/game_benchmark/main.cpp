@@ -28,8 +28,9 @@ constexpr int STARTS = 7;
 constexpr int TAPS = 3;
 constexpr int RANKED_PLAYERS = 100'000;
 constexpr int SIGN_UP_CLIENTS = 16;
-/// Runs of the castle packed and plain, in turn.
-constexpr int CASTLE_PAIRS = 3;
+/// Runs of the castle packed and plain, in turn. One run's frames may be a tenth slower or faster than the next one's
+/// on the same machine, so the row takes the median of this many pairs.
+constexpr int CASTLE_PAIRS = 5;
 /// The pictures that fill the castle's screen, which were kept as plain pixels before they were packed in blocks.
 constexpr std::array CASTLE_ATLASES{"castleAtlas", "back_clouds_1Atlas", "back_clouds_2Atlas", "front_cloudsAtlas"};
 
