@@ -394,15 +394,20 @@ bool isClearBlock(std::string_view bytes, std::size_t at) {
 bool isOpaqueBlock(std::string_view bytes, std::size_t at) {
     const int first = static_cast<std::uint8_t>(bytes[at]);
     const int second = static_cast<std::uint8_t>(bytes[at + 1]);
-    const bool sixBetween = first <= second;
     const std::uint64_t indices = readBits(bytes, at + 2, 6);
-    for (int texel = 0; texel < TEXELS; ++texel) {
-        const auto index = indices >> (3 * texel) & 7;
-        const bool opaque = (index == 0 && first == 0xFF) || (index == 1 && second == 0xFF) ||
-                            (sixBetween && index == 7) || (sixBetween && index < 6 && first == 0xFF && second == 0xFF);
-        if (!opaque)
-            return false;
+    // Eight steps from a first end above the second: only the first can be full.
+    if (first > second)
+        return first == 0xFF && indices == 0;
+    // Six steps, with clear and full beside them: between two full ends, all but the clear one are full.
+    constexpr std::uint64_t LOWEST_BITS = 0x249249249249;
+    if (first == 0xFF) {
+        const std::uint64_t clear = (indices >> 2) & (indices >> 1) & ~indices & LOWEST_BITS;
+        return clear == 0;
     }
+    const unsigned full = 0x80U | (second == 0xFF ? 2U : 0U);
+    for (int texel = 0; texel < TEXELS; ++texel)
+        if ((full >> (indices >> (3 * texel) & 7) & 1) == 0)
+            return false;
     return true;
 }
 
@@ -443,25 +448,43 @@ std::vector<PackedPicture::Area> joinSquares(int columns, int rows,
     return parts;
 }
 
-/// Whether some block of a square, or beside it, is `marked`; a block beyond the picture counts as marked when
-/// `beyond`.
-bool nearSquare(const std::vector<bool>& marked, int columns, int rows, int squareColumn, int squareRow, bool beyond) {
-    constexpr int SQUARE = PackedPicture::SQUARE_BLOCKS;
-    const int firstRow = squareRow * SQUARE - 1;
-    const int firstColumn = squareColumn * SQUARE - 1;
-    for (int row = firstRow; row <= firstRow + SQUARE + 1; ++row)
-        for (int column = firstColumn; column <= firstColumn + SQUARE + 1; ++column) {
-            const bool inside = row >= 0 && row < rows && column >= 0 && column < columns;
-            if (inside ? marked[static_cast<std::size_t>(row) * columns + column] : beyond)
-                return true;
-        }
-    return false;
-}
+/// How many blocks are marked within any rectangle of them, from the counts above and to the left of each.
+class MarkedBlocks {
+public:
+    /// `marked` tells it of each block by its index, row by row.
+    template <typename Marked>
+    MarkedBlocks(int columns, int rows, Marked marked)
+        : columns_(columns), rows_(rows), sums_(static_cast<std::size_t>(columns + 1) * (rows + 1)) {
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0, inRow = 0; column < columns; ++column) {
+                inRow += marked(static_cast<std::size_t>(row) * columns + column) ? 1 : 0;
+                sum(column + 1, row + 1) = sum(column + 1, row) + inRow;
+            }
+    }
 
-std::vector<bool> negated(std::vector<bool> marks) {
-    marks.flip();
-    return marks;
-}
+    /// Whether a block of a square, or one beside it, is marked; a block beyond the picture counts as marked when
+    /// `beyond` holds.
+    bool nearSquare(int squareColumn, int squareRow, bool beyond) const {
+        constexpr int SQUARE = PackedPicture::SQUARE_BLOCKS;
+        const int left = squareColumn * SQUARE - 1;
+        const int top = squareRow * SQUARE - 1;
+        const int right = left + SQUARE + 2;
+        const int bottom = top + SQUARE + 2;
+        if (beyond && (left < 0 || top < 0 || right > columns_ || bottom > rows_))
+            return true;
+        const int l = std::max(0, left), t = std::max(0, top);
+        const int r = std::min(columns_, right), b = std::min(rows_, bottom);
+        return sum(r, b) - sum(l, b) - sum(r, t) + sum(l, t) > 0;
+    }
+
+private:
+    int& sum(int column, int row) { return sums_[static_cast<std::size_t>(row) * (columns_ + 1) + column]; }
+    int sum(int column, int row) const { return sums_[static_cast<std::size_t>(row) * (columns_ + 1) + column]; }
+
+    int columns_;
+    int rows_;
+    std::vector<int> sums_; ///< of the blocks above and to the left of each corner
+};
 
 } // namespace
 
@@ -469,15 +492,19 @@ PackedPicture::PackedPicture(int width, int height, Format format, std::string d
     : width_(width), height_(height), format_(format), data_(std::move(data)) {
     const int columns = width_ / BLOCK;
     const int rows = height_ / BLOCK;
-    if (const std::vector<bool> showing = negated(clearBlocks()); std::ranges::find(showing, false) != showing.end())
-        shownParts_ = joinSquares(
-            columns, rows, [&](int column, int row) { return nearSquare(showing, columns, rows, column, row, false); });
     if (format_ == Format::Opaque)
         opaqueParts_ = {{0, 0, width_, height_}};
-    else if (const std::vector<bool> seeThrough = negated(opaqueBlocks()); !seeThrough.empty())
-        opaqueParts_ = joinSquares(columns, rows, [&](int column, int row) {
-            return !nearSquare(seeThrough, columns, rows, column, row, true);
-        });
+    const std::vector<BlockKind> kinds = blockKinds();
+    if (std::ranges::find(kinds, BlockKind::Clear) != kinds.end()) {
+        const MarkedBlocks showing(columns, rows, [&](std::size_t block) { return kinds[block] != BlockKind::Clear; });
+        shownParts_ =
+            joinSquares(columns, rows, [&](int column, int row) { return showing.nearSquare(column, row, false); });
+    }
+    if (std::ranges::find(kinds, BlockKind::Opaque) != kinds.end()) {
+        const MarkedBlocks through(columns, rows, [&](std::size_t block) { return kinds[block] != BlockKind::Opaque; });
+        opaqueParts_ =
+            joinSquares(columns, rows, [&](int column, int row) { return !through.nearSquare(column, row, true); });
+    }
 }
 
 PackedPicture PackedPicture::pack(std::span<const Rgba> pixels, int width, int height) {
@@ -561,21 +588,32 @@ std::array<int, 2> PackedPicture::measure(const std::filesystem::path& file) {
 }
 
 std::vector<bool> PackedPicture::clearBlocks() const {
-    return eachBlock(isClearBlock);
+    std::vector<bool> clear;
+    for (const BlockKind kind : blockKinds())
+        clear.push_back(kind == BlockKind::Clear);
+    return clear;
 }
 
 std::vector<bool> PackedPicture::opaqueBlocks() const {
-    return eachBlock(isOpaqueBlock);
+    std::vector<bool> opaque;
+    for (const BlockKind kind : blockKinds())
+        opaque.push_back(kind == BlockKind::Opaque);
+    return opaque;
 }
 
-std::vector<bool> PackedPicture::eachBlock(bool (*holds)(std::string_view bytes, std::size_t at)) const {
+std::vector<PackedPicture::BlockKind> PackedPicture::blockKinds() const {
     if (format_ != Format::Translucent)
         return {};
     const std::size_t blocks = static_cast<std::size_t>(width_ / BLOCK) * static_cast<std::size_t>(height_ / BLOCK);
-    std::vector<bool> marks(blocks);
-    for (std::size_t block = 0; block < blocks; ++block)
-        marks[block] = holds(data_, block * blockBytesOf(format_));
-    return marks;
+    std::vector<BlockKind> kinds(blocks, BlockKind::Mixed);
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const std::size_t at = block * blockBytesOf(format_);
+        if (isClearBlock(data_, at))
+            kinds[block] = BlockKind::Clear;
+        else if (isOpaqueBlock(data_, at))
+            kinds[block] = BlockKind::Opaque;
+    }
+    return kinds;
 }
 
 bool PackedPicture::opaque() const {

@@ -82,8 +82,9 @@ public:
 private:
     PackedPicture(int width, int height, Format format, std::string data);
 
-    /// For each block of colour and alpha, row by row, whether it `holds`, as told from its bytes at `at`.
-    std::vector<bool> eachBlock(bool (*holds)(std::string_view bytes, std::size_t at)) const;
+    enum class BlockKind : std::uint8_t { Clear, Mixed, Opaque };
+    /// For each block of colour and alpha, row by row, what its pixels are; empty for other pictures.
+    std::vector<BlockKind> blockKinds() const;
 
     int width_ = 0;
     int height_ = 0;
