@@ -95,7 +95,7 @@ private:
         Point farTexel;
     };
 
-    /// Pixels that every picture drawn after the first `drawn` quads covers, opaque.
+    /// Whole pixels that a picture, drawn after the first `drawn` quads, covers with opaque ones.
     struct Hider {
         std::size_t drawn;
         Rect box;
