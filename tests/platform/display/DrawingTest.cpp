@@ -33,6 +33,17 @@ double areaOf(const DrawList& list) {
     return area;
 }
 
+/// The largest difference of a colour channel between two screens of the same size.
+int worstDifference(const Bitmap& one, const Bitmap& other) {
+    int worst = 0;
+    for (int y = 0; y < static_cast<int>(one.size().height); ++y)
+        for (int x = 0; x < static_cast<int>(one.size().width); ++x) {
+            const Pixel a = one.at(x, y), b = other.at(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    return worst;
+}
+
 class DrawingTest : public testing::Test {
 protected:
     struct Probe {
@@ -346,13 +357,7 @@ TEST_F(DrawingTest, APackedPictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
     EXPECT_NEAR(wholeArea, WIDTH * HEIGHT * SCALE * SCALE, 1);
     // Three squares of 16 pixels: the dot beside an edge between two squares reaches into both.
     EXPECT_NEAR(trimmedArea, 3 * 16 * 16 * SCALE * SCALE, 1);
-    int worst = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const Pixel one = trimmed.at(x, y), other = whole.at(x, y);
-            worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-        }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(worstDifference(trimmed, whole), 2);
     EXPECT_EQ(trimmed.at(64, 48).rgb(), RED) << "the dot is drawn";
 }
 
@@ -424,14 +429,7 @@ TEST_F(DrawingTest, WhatAnOpaquePictureDrawnLaterHidesIsLeftOutAndNothingChanges
             EXPECT_NEAR(wholeArea, trimmedArea, 0.5);
         }
         // Unpacked by the GPU, the blocks may round a colour otherwise; a hole would show the gradient or nothing.
-        int worst = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const Pixel one = trimmed.at(x, y), other = whole.at(x, y);
-                worst =
-                    std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-            }
-        EXPECT_LE(worst, 2);
+        EXPECT_LE(worstDifference(trimmed, whole), 2);
     }
 }
 
