@@ -5,6 +5,7 @@
 #include "game/data/Assets.h"
 #include "game/data/CardImgs.h"
 #include "game/data/TexturLoader.h"
+#include "platform/display/Texture.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,13 @@
 namespace hd {
 
 namespace {
+
+/// What more of the start-up list may be read ahead of the GPU, and put on it in a frame, than at other times: the list
+/// of the 2048 set takes about 20 MB, its figures aside, whose pixels wait for the table. Nothing else lies in memory
+/// yet, the cover waits for the whole list, and the frames that this lengthens are the first behind it, in which its
+/// spinner has hardly begun to turn. So the list is read at once and put on the GPU as it comes, rather than a few
+/// atlases at a time, each waiting for those before it to be put on the GPU in a frame of their own.
+constexpr std::size_t START_UP_LIST = 24 << 20;
 
 /// Loaded only when a table needs them.
 constexpr std::array<std::string_view, 8> EXCLUDED_LIST{Assets::UP_STAIR_BG, Assets::HALL_BG, Assets::VAULT_BG,
@@ -45,8 +53,8 @@ void InitializationAtlases::atlasLoaded(const std::string& file) {
 }
 
 // All at once: the cover waits for nearly every file of the list, and the decoding queue keeps the bytes in hand within
-// its budget. Batches, each begun when the one before had arrived whole, kept the workers idle while the main thread
-// put the last of a batch on the GPU.
+// its budget, widened for the list. Batches, each begun when the one before had arrived whole, kept the workers idle
+// while the main thread put the last of a batch on the GPU.
 void InitializationAtlases::startLoading() {
     InitializationAtlases& self = instance();
     try {
@@ -54,6 +62,7 @@ void InitializationAtlases::startLoading() {
     } catch (const std::runtime_error& error) {
         return InitializationProgress::contentFailed(error.what());
     }
+    self.loadingWholeList_ = Texture::loadMoreAtOnce(START_UP_LIST);
     for (const std::string& file : std::vector(self.list_))
         getAsset(self, file, [&self] { self.loadingControlCenter(); });
 }
@@ -88,8 +97,10 @@ void InitializationAtlases::loadingControlCenter() {
     for (Group& group : groups_)
         if (group.action && std::ranges::all_of(group.members, Assets::isAtlasLoaded))
             std::exchange(group.action, {})();
-    if (arrived_ == list_.size())
+    if (arrived_ == list_.size()) {
+        loadingWholeList_.reset();
         checkToLoadedAtlases();
+    }
 }
 
 void InitializationAtlases::startInitGameView() {

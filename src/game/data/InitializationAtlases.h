@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,8 @@ private:
     std::vector<Group> groups_;
     std::size_t arrived_ = 0;
     bool gameViewAsked_ = false;
-    Latch gameName_{2}; ///< the title's atlas, the card icon
+    std::shared_ptr<void> loadingWholeList_; ///< until the list has arrived
+    Latch gameName_{2};                      ///< the title's atlas, the card icon
 };
 
 } // namespace hd

@@ -36,4 +36,13 @@ void DecodeQueue::enter(std::size_t bytes, std::function<void(Ticket)> start) {
     state_->startWhatFits();
 }
 
+DecodeQueue::Allowance DecodeQueue::allow(std::size_t bytes) {
+    state_->budget += bytes;
+    state_->startWhatFits();
+    return {nullptr, [state = std::weak_ptr(state_), bytes](void*) {
+                if (const auto queue = state.lock())
+                    queue->budget -= bytes;
+            }};
+}
+
 } // namespace hd

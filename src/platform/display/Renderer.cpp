@@ -150,7 +150,9 @@ std::function<void()> Renderer::pictureFinish() {
     return finish;
 }
 
-Renderer::Renderer(SDL_Window& window, bool vsync) : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET) {
+Renderer::Renderer(SDL_Window& window, bool vsync)
+    : window_(window), vsync_(vsync), decodes_(DECODING_BUDGET),
+      uploadsAllowed_(std::make_shared<std::size_t>(UPLOADS_IN_A_FRAME)) {
     recreateContext();
 }
 
@@ -201,12 +203,20 @@ Bitmap Renderer::capture(const DrawList& list, std::optional<Rect> part) {
     return picture;
 }
 
+std::shared_ptr<void> Renderer::allowMoreAtOnce(std::size_t bytes) {
+    *uploadsAllowed_ += bytes;
+    return {nullptr, [allowed = std::weak_ptr(uploadsAllowed_), reading = decodes_.allow(bytes), bytes](void*) {
+                if (const auto uploads = allowed.lock())
+                    *uploads -= bytes;
+            }};
+}
+
 void Renderer::inTurn(const Owner& owner, std::size_t bytes, std::function<void()> upload) {
     if (scheduler().now() != uploadFrame_) {
         uploadFrame_ = scheduler().now();
         uploadedInFrame_ = 0;
     }
-    if (uploadedInFrame_ > 0 && uploadedInFrame_ + bytes > UPLOADS_IN_A_FRAME) {
+    if (uploadedInFrame_ > 0 && uploadedInFrame_ + bytes > *uploadsAllowed_) {
         // The next frame's time comes after this one's.
         return scheduler().after(owner, 1ms, [this, &owner, bytes, upload = std::move(upload)]() mutable {
             inTurn(owner, bytes, std::move(upload));

@@ -40,6 +40,9 @@ public:
     void unload(TextureSource& source);
     /// Through which pictures are decoded.
     DecodeQueue& decodes() { return decodes_; }
+    /// While the handle is held, `bytes` more may be read ahead of the GPU, and put on it in a frame, than at other
+    /// times.
+    [[nodiscard]] std::shared_ptr<void> allowMoreAtOnce(std::size_t bytes);
     /// Calls `upload`, which puts `bytes` on the GPU, in this frame while the frame's uploads leave room for them, and
     /// else in a later one: they are copied on this thread, and many that arrive together would hold up one frame.
     void inTurn(const Owner& owner, std::size_t bytes, std::function<void()> upload);
@@ -81,6 +84,7 @@ private:
     DecodeQueue decodes_;
     Milliseconds uploadFrame_{-1};
     std::size_t uploadedInFrame_ = 0;
+    std::shared_ptr<std::size_t> uploadsAllowed_; ///< in a frame, shared with the handles that raise it
 };
 
 } // namespace hd

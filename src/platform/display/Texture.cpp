@@ -109,6 +109,10 @@ void Texture::load(const Owner& owner, const std::filesystem::path& file, Textur
         [file] { return decodedBytesOf(file); }, options, std::move(done));
 }
 
+std::shared_ptr<void> Texture::loadMoreAtOnce(std::size_t bytes) {
+    return Renderer::exists() ? Renderer::instance().allowMoreAtOnce(bytes) : nullptr;
+}
+
 template <typename Picture>
 void Texture::loadBy(const Owner& owner, std::function<Picture()> make, std::function<Size()> measure,
                      const std::function<std::size_t()>& bytes, const TextureOptions& options,

@@ -40,6 +40,11 @@ public:
     /// A failure is logged and answered with no picture.
     static void load(const Owner& owner, const std::filesystem::path& file, TextureOptions options,
                      std::function<void(Texture)> done);
+    /// While the handle is held, pictures loaded may lie `bytes` more in memory, read but not yet on the GPU, and
+    /// `bytes` more may be put on the GPU in a frame, than at other times: for many that are wanted together while
+    /// little else is in memory and a longer frame is not seen, which can then all be read at once and shown a frame or
+    /// two sooner. Without a renderer it changes nothing.
+    [[nodiscard]] static std::shared_ptr<void> loadMoreAtOnce(std::size_t bytes);
     /// A file that is decoded when it is first drawn; for small pictures. Throws when the file is no picture.
     static Texture fromFile(const std::filesystem::path& file, TextureOptions options = {});
     /// The same for a large picture of which the screen shows only `part`, in whole pixels: no more is decoded, and the

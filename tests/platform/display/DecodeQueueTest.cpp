@@ -47,6 +47,21 @@ TEST_F(DecodeQueueTest, LetsThroughWhatFitsInTurnAndALargePictureAlone) {
     EXPECT_THAT(started, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(DecodeQueueTest, AnAllowanceLetsMoreThroughWhileItIsHeld) {
+    enter(1, 6);
+    enter(2, 6);
+    EXPECT_THAT(started, ElementsAre(1));
+    DecodeQueue::Allowance more = queue.allow(10);
+    EXPECT_THAT(started, ElementsAre(1, 2));
+
+    // Twelve in hand, over a budget of ten again.
+    more.reset();
+    enter(3, 1);
+    EXPECT_THAT(started, ElementsAre(1, 2));
+    drop(1);
+    EXPECT_THAT(started, ElementsAre(1, 2, 3));
+}
+
 TEST_F(DecodeQueueTest, ATicketDroppedAfterTheQueueIsHarmless) {
     std::optional<DecodeQueue> shortLived(10);
     DecodeQueue::Ticket kept;

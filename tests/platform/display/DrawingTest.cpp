@@ -433,6 +433,30 @@ TEST_F(DrawingTest, WhatAnOpaquePictureDrawnLaterHidesIsLeftOutAndNothingChanges
     }
 }
 
+TEST_F(DrawingTest, PicturesWantedTogetherReachTheGpuInOneFrameWhileThatIsAllowed) {
+    // Five of 2 MB: more than may lie read ahead of the GPU, or be put on it in a frame, at other times.
+    const std::vector<PackedPicture::Rgba> pixels(1024 * 512, {0x20, 0x40, 0x60, 0xFF});
+    std::vector<std::filesystem::path> files;
+    for (int picture = 0; picture < 5; ++picture) {
+        files.push_back(device.dataDirectory() / fmt::format("part{}.ktx", picture));
+        std::ofstream(files.back(), std::ios::binary) << PackedPicture::plain(pixels, 1024, 512).file();
+    }
+    device.screenshot(); // which makes the renderer
+    const auto framesToLoad = [&](std::size_t moreAtOnce) {
+        const std::shared_ptr<void> allowance = moreAtOnce > 0 ? Texture::loadMoreAtOnce(moreAtOnce) : nullptr;
+        std::size_t loaded = 0;
+        for (const auto& file : files)
+            Texture::load(device, file, {}, [&](Texture texture) { loaded += texture ? 1 : 0; });
+        int frames = 0;
+        for (; loaded < files.size() && frames < 10; ++frames)
+            device.advanceFrames();
+        return frames;
+    };
+    EXPECT_GT(framesToLoad(0), 1);
+    EXPECT_EQ(framesToLoad(4 << 20), 1);
+    EXPECT_GT(framesToLoad(0), 1) << "the allowance outlived its handle";
+}
+
 TEST_F(DrawingTest, AFileThatIsNoPictureGivesNoTexture) {
     const std::ofstream empty(device.dataDirectory() / "empty.png");
     std::ofstream(device.dataDirectory() / "text.png") << "Boo!";
