@@ -71,6 +71,18 @@ protected:
         device.advanceFrames();
         return loaded.value();
     }
+
+    /// The screen, and the area that drawing `drawn` takes, once the pictures shown are on the GPU: the first frame
+    /// that shows one puts it there, and only then are its clear and opaque parts known.
+    std::pair<Bitmap, double> shownWithArea(DisplayObject& drawn) {
+        device.screenshot();
+        Bitmap screen = device.screenshot();
+        DrawList list;
+        RenderBatch batch(list, {200, 200});
+        drawn.render(batch);
+        batch.finish();
+        return {std::move(screen), areaOf(list)};
+    }
 };
 
 TEST_F(DrawingTest, TintsFadesAndAdds) {
@@ -343,14 +355,9 @@ TEST_F(DrawingTest, APackedPictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
         auto& image = stage.add<Image>(load(shown));
         image.setScale(SCALE);
         image.setPosition(3.3, 5.6);
-        // The parts are known once the picture is on the GPU, which the first frame that shows it puts there.
-        device.screenshot();
-        const Bitmap screen = device.screenshot();
-        DrawList list;
-        RenderBatch batch(list, {200, 200});
-        image.render(batch);
+        auto seenAndArea = shownWithArea(image);
         image.removeFromParent();
-        return std::pair(screen, areaOf(list));
+        return seenAndArea;
     };
     const auto [trimmed, trimmedArea] = seen(file);
     const auto [whole, wholeArea] = seen(plainFile);
@@ -409,15 +416,9 @@ TEST_F(DrawingTest, WhatAnOpaquePictureDrawnLaterHidesIsLeftOutAndNothingChanges
             window.setScale(SCALE);
             window.setPosition(20, 28);
             change(window);
-            // What a picture hides is known once it is on the GPU, which the first frame that shows it puts there.
-            device.screenshot();
-            const Bitmap screen = device.screenshot();
-            DrawList list;
-            RenderBatch batch(list, {200, 200});
-            stage.render(batch);
-            batch.finish();
+            auto seenAndArea = shownWithArea(stage);
             stage.removeChildren();
-            return std::pair(screen, areaOf(list));
+            return seenAndArea;
         };
         const auto [trimmed, trimmedArea] = seen(file);
         const auto [whole, wholeArea] = seen(plainFile);
